@@ -15,6 +15,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # The same seed gives the same game on every processor only if no multiply and add are fused.
 add_compile_options(-ffp-contract=off)
 
+# A precompiled header serves only files that agree with it about threads.
+add_compile_options(-pthread)
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     # Without these settings ccache passes over every file that uses a precompiled header.
