@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Base/Event.h"
+#include "Engine/Graphics/WindowEvent.h"
+#include "Engine/Scene/Screen.h"
+
+#include <memory>
+#include <string>
+
+namespace Orvak::Engine {
+
+struct Input;
+class Object;
+class Painter;
+class Picture;
+class Routines;
+class Scene;
+class Time;
+class Window;
+
+/// One run of the engine: the scene, the frame and the app's life cycle. It needs a `Runtime` that outlives it.
+/// Whoever owns it feeds it events and steps it; nothing here reads a clock.
+class Application final {
+public:
+    /// Without a window it gets an invisible one. A given window must outlive the application.
+    explicit Application(Screen screen = {}, Window* window = nullptr);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application();
+
+    static Application& Current();
+    static bool Exists();
+
+    /// Queues an event for the coming frames. A press and its release never arrive in the same frame.
+    void Send(WindowEvent event);
+
+    /// Runs one frame, `seconds` after the last, and shows it if the window is visible. The run's clock advances by all
+    /// of that time, and the frame's by at most a third of a second.
+    void Step(float seconds);
+
+    /// Draws canvases with a negative sort order, then the world, then the other canvases.
+    void Draw(Painter& painter);
+    [[nodiscard]] Picture CaptureScreen(float scale = 1);
+    /// Draws only the subtree of a canvas element, also one that lies off the screen or under a faded parent.
+    [[nodiscard]] Picture Capture(Object& element, float scale = 1);
+
+    /// What the phone does when the app goes to the background and comes back; it loses and gains focus too.
+    void SetPaused(bool paused);
+    [[nodiscard]] bool IsPaused() const;
+    void OpenDeepLink(const std::string& url);
+
+    /// Asks for the run to end after this frame. Components hear of it when the application is destroyed.
+    void Quit();
+    [[nodiscard]] bool IsQuitting() const;
+
+    [[nodiscard]] int TargetFrameRate() const;
+    void SetTargetFrameRate(int framesPerSecond);
+
+    [[nodiscard]] Engine::Window& Window() const;
+
+    Event<std::string> DeepLinkActivated;
+    Event<bool> PauseChanged;
+
+    // Where the engine's other systems join the frame.
+    Event<> AfterFixedUpdate;
+    Event<> AfterUpdate;
+    Event<Painter&> DrawWorld;
+
+private:
+    friend class Component;
+    friend struct Input;
+    friend class Scene;
+    friend class Time;
+    friend struct Screen;
+
+    void ReadInput();
+    void RunFixedSteps();
+    void SetFocus(bool hasFocus);
+
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+} // namespace Orvak::Engine
