@@ -41,9 +41,8 @@ public:
     /// Follows the observable that `transform` made of the latest value.
     template <class F>
     auto FlatMapLatest(F transform) const {
-        auto erase = [transform = std::move(transform)](const T& value) mutable {
-            return Detail::Source(Detail::Call(transform, value).Erased());
-        };
+        auto erase = [transform = std::move(transform)](
+                         const T& value) mutable { return Detail::Source(Detail::Call(transform, value).Erased()); };
         using Erase = decltype(erase);
         return IObservable<typename Detail::ResultOf<F, T>::ValueType>(_source.FlatMapLatest(
             {Detail::Own(new Erase(std::move(erase))), &Detail::CallAndBox<Detail::Source, Erase, T>}));
@@ -101,9 +100,8 @@ IObservable<std::tuple<First, Others...>> CombineLatest(
 template <class F, class... Parents>
 auto MappedReadableData(F transform, const IReadableData<Parents>&... parents) {
     return IReadableData<std::tuple<Parents...>>(CombineLatest(parents...).Erased())
-        .Map([transform = std::move(transform)](const std::tuple<Parents...>& values) mutable {
-            return std::apply(transform, values);
-        });
+        .Map([transform = std::move(transform)](
+                 const std::tuple<Parents...>& values) mutable { return std::apply(transform, values); });
 }
 
 namespace Observable {

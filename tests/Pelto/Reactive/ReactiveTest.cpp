@@ -126,8 +126,9 @@ TEST_F(ReactiveTest, FailingCallbackEndsThePassButTheValueStays) {
 }
 
 TEST_F(ReactiveTest, OperatorsKeepTheirStatePerSubscription) {
-    const auto tens =
-        variable.Filter([](int value) { return value != 3; }).Map([](int value) { return value * 10; }).DistinctUntilChanged();
+    const auto tens = variable.Filter([](int value) { return value != 3; })
+                          .Map([](int value) { return value * 10; })
+                          .DistinctUntilChanged();
     std::vector<int> late;
     Record(tens, heard);
     for (const int value : {1, 2, 3, 2, 1}) variable.SetValue(value);
@@ -140,7 +141,8 @@ TEST_F(ReactiveTest, FlatMapLatestFollowsOnlyTheLatestEvenWithoutAHandle) {
     Record(variable.FlatMapLatest([this](int value) -> IObservable<int> {
         if (value == 1) return subject;
         return value == 2 ? Observable::Just(20) : Observable::Never<int>();
-    }), heard);
+    }),
+        heard);
     subject.Emit(10);
     variable.SetValue(2);
     subject.Emit(11);

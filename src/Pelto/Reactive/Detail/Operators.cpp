@@ -12,7 +12,8 @@ namespace {
 
 template <class F>
 Callback MakeCallback(F function) {
-    return {Own(new F(std::move(function))), [](void* closure, const void* value) { (*static_cast<F*>(closure))(value); }};
+    return {
+        Own(new F(std::move(function))), [](void* closure, const void* value) { (*static_cast<F*>(closure))(value); }};
 }
 
 class JustObservable final : public Node {
@@ -128,7 +129,8 @@ public:
         const auto group = std::make_shared<GroupState>();
         const auto latest = std::make_shared<std::vector<Box>>(_inputs.size());
         for (std::size_t index = 0; index < _inputs.size(); ++index) {
-            const auto combine = [callback, latest, index, copy = _inputs[index].copy, join = _join](const void* value) {
+            const auto combine = [callback, latest, index, copy = _inputs[index].copy, join = _join](
+                                     const void* value) {
                 (*latest)[index] = copy(value);
                 if (std::ranges::all_of(*latest, &Box::Get)) callback(join(latest->data()).Get());
             };
