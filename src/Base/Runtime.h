@@ -55,7 +55,8 @@ public:
     void Post(std::function<void()> work);
     /// Runs what was posted before this call, and returns how many there were.
     std::size_t RunPosted();
-    /// Blocks until something is posted or `timeout` of real time has passed; returns whether there is work.
+    /// Blocks until work is posted, I/O ends or is held, or `timeout` of real time passes. Returns whether there is
+    /// work.
     bool WaitForPost(TimeSpan timeout);
 
     /// Work on other threads is bracketed by these, so that a stepped clock can stand still for it. Any thread.

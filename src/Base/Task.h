@@ -30,6 +30,7 @@ template <class T>
 struct Promise;
 template <class T>
 struct Awaiter;
+struct DoneAwaiter;
 } // namespace detail
 
 template <>
@@ -60,12 +61,16 @@ public:
     /// What a failed or cancelled task ended with, else null. A failure read here is not logged.
     [[nodiscard]] std::exception_ptr Error() const;
 
+    /// Succeeds when this task is done, whatever its outcome. That does not count as looking at a failure.
+    [[nodiscard]] Task WhenDone() const;
+
     /// Destroys the coroutine: now, or at its next `co_await` if it is running. What it was awaiting goes on.
     void Abandon() const;
 
 protected:
     template <class>
     friend struct detail::Awaiter;
+    friend struct detail::DoneAwaiter;
 
     [[nodiscard]] detail::TaskStatus Status() const {
         return _state ? _state->Status() : detail::TaskStatus::Succeeded;
@@ -155,6 +160,13 @@ struct Awaiter {
     }
 };
 
+struct DoneAwaiter : std::suspend_always {
+    Task<> task;
+    TaskState* waiter = nullptr;
+
+    bool await_suspend(std::coroutine_handle<>) { return waiter->SuspendOn(task._state.get()); }
+};
+
 struct PromiseBase {
     struct FinalAwaiter : std::suspend_always {
         PromiseBase& promise;
@@ -170,6 +182,8 @@ struct PromiseBase {
     Awaiter<T> await_transform(Task<T> task) {
         return {std::move(task), *state};
     }
+
+    DoneAwaiter await_transform(DoneAwaiter awaiter) { return {{}, std::move(awaiter.task), state.get()}; }
 
     template <class T>
     Task<T> Begin(Promise<T>& self) {

@@ -1,0 +1,76 @@
+#include "Base/Files.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <unistd.h>
+
+namespace Orvak::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void ThrowCannotWrite(const fs::path& path, int code) {
+    throw std::system_error(code, std::generic_category(), "Cannot write to " + path.string());
+}
+
+bool WriteAll(int file, std::string_view contents) {
+    while (!contents.empty()) {
+        const ssize_t written = ::write(file, contents.data(), contents.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> Read(const fs::path& path) {
+    std::error_code error;
+    if (fs::is_directory(path, error)) return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return std::move(contents).str();
+}
+
+void WriteAtomic(const fs::path& path, std::string_view contents) {
+    if (path.has_parent_path()) CreatePrivateFolder(path.parent_path());
+    std::string draft = path.string() + ".XXXXXX";
+    const int file = ::mkstemp(draft.data());
+    if (file < 0) ThrowCannotWrite(path, errno);
+
+    const bool replaced = WriteAll(file, contents) && ::fsync(file) == 0 && ::rename(draft.c_str(), path.c_str()) == 0;
+    const int code = errno;
+    ::close(file);
+    if (replaced) return;
+    ::unlink(draft.c_str());
+    ThrowCannotWrite(path, code);
+}
+
+void CreatePrivateFolder(const fs::path& path) {
+    std::error_code error;
+    if (fs::create_directories(path, error)) fs::permissions(path, fs::perms::owner_all, error);
+    if (error) ThrowCannotWrite(path, error.value());
+    if (::access(path.c_str(), W_OK | X_OK) != 0) ThrowCannotWrite(path, errno);
+}
+
+fs::path ProgramFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string name = (fs::temp_directory_path() / "orvak-XXXXXX").string();
+    if (!::mkdtemp(name.data())) ThrowCannotWrite(name, errno);
+    _path = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(_path, ignored);
+}
+
+} // namespace Orvak::Files

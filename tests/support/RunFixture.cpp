@@ -1,0 +1,83 @@
+#include "support/RunFixture.h"
+
+#include "Base/Text.h"
+
+namespace Orvak::Testing {
+namespace {
+
+constexpr TimeSpan ClockStep = std::chrono::milliseconds(20);
+
+/// Work that keeps posting itself, such as a loop around `Yield`, must not stall a pump.
+constexpr int MostRoundsWithoutIo = 1000;
+
+} // namespace
+
+CapturedLog::CapturedLog()
+    : _hook([this](LogLevel level, std::string_view message) {
+          const std::lock_guard lock(_mutex);
+          _lines.emplace_back(level, message);
+      }) {}
+
+std::vector<std::string> CapturedLog::Lines(LogLevel level) const {
+    const std::lock_guard lock(_mutex);
+    std::vector<std::string> messages;
+    for (const auto& [lineLevel, message] : _lines) {
+        if (lineLevel == level) messages.push_back(message);
+    }
+    return messages;
+}
+
+std::vector<std::string> CapturedLog::Take(LogLevel level) {
+    std::vector<std::string> messages = Lines(level);
+    const std::lock_guard lock(_mutex);
+    std::erase_if(_lines, [level](const auto& line) { return line.first == level; });
+    return messages;
+}
+
+bool CapturedLog::Contains(LogLevel level, std::string_view part) const {
+    return std::ranges::any_of(Lines(level), [part](const std::string& line) { return Text::Contains(line, part); });
+}
+
+RunFixture::RunFixture() {
+    _runtime.emplace(RuntimeOptions{.startTime = StartTime, .dataFolder = DataFolder()});
+}
+
+RunFixture::~RunFixture() {
+    _runtime.reset();
+    for (const std::string& line : _log.Lines(LogLevel::Exception)) ADD_FAILURE() << "Exception in the log: " << line;
+}
+
+void RunFixture::RestartRun() {
+    _runtime.emplace(RuntimeOptions{.startTime = Clock::UtcNow(), .dataFolder = DataFolder()});
+}
+
+void RunFixture::Pump() {
+    Runtime& runtime = Runtime::Current();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int rounds = 0; rounds < MostRoundsWithoutIo;) {
+        const bool waiting = runtime.IoInFlight() > 0;
+        if (waiting) runtime.WaitForPost(ClockStep);
+        if (runtime.RunPosted() == 0 && !waiting) return;
+        if (!waiting) ++rounds;
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Some I/O never ended.");
+    }
+}
+
+void RunFixture::Advance(double seconds) {
+    Pump();
+    for (TimeSpan left = Seconds(seconds); left > TimeSpan::zero(); left -= ClockStep) {
+        Runtime::Current().Advance(TotalSeconds(std::min(left, ClockStep)));
+        Pump();
+    }
+}
+
+bool RunFixture::PumpUntil(const std::function<bool()>& done, double seconds) {
+    Pump();
+    for (TimeSpan left = Seconds(seconds); !done(); left -= ClockStep) {
+        if (left <= TimeSpan::zero()) return false;
+        Advance(TotalSeconds(ClockStep));
+    }
+    return true;
+}
+
+} // namespace Orvak::Testing
