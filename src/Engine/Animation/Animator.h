@@ -10,7 +10,7 @@ namespace Orvak::Engine {
 /// A machine of named states, each of which plays a clip. It costs nothing per frame beyond the clip's tween.
 ///
 /// It enters the first state that was added, then and whenever it is enabled again. A clip that is interrupted is
-/// completed (an endless one rewound), so that it never leaves its object half way.
+/// completed, or rewound if it is endless or the animator is disabled, so that it never leaves its object half way.
 ///
 ///     object.Add<Animator>()
 ///         .AddState("Idle")
@@ -55,8 +55,8 @@ private:
 
     void OnEnabled() override;
     void OnDisabled() override;
-    void LeaveState();
-    void OnClipEnded();
+    void Follow(std::string state);
+    void OnPassEnded();
     bool TakeTransition(bool atClipEnd);
     [[nodiscard]] bool Allows(const Transition& transition, bool atClipEnd) const;
 

@@ -4,13 +4,16 @@
 
 #include <filesystem>
 
+namespace Orvak {
+class Runtime;
+}
+
 namespace Orvak::Engine {
 
 /// Small values that last from one run to the next, kept in the data folder (in memory only if the run has none).
 /// Changes are written by themselves within a second, and when the run ends. Main thread only.
 class Preferences final {
 public:
-    Preferences();
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
     ~Preferences();
@@ -33,6 +36,10 @@ public:
     void Save();
 
 private:
+    friend class Orvak::Runtime;
+
+    Preferences();
+
     void Set(std::string_view key, Dynamic value);
     void ScheduleSave();
 
