@@ -12,6 +12,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 # Option records are filled with designated initialisers that name only what differs from the defaults.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 
+# libstdc++ 12 calls a deprecated function of its own in std::stable_sort, and clang blames the caller.
+add_compile_options(-Wno-deprecated-declarations)
+
 # The same seed gives the same game on every processor only if no multiply and add are fused.
 add_compile_options(-ffp-contract=off)
 

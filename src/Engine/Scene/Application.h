@@ -13,7 +13,6 @@ struct Input;
 class Object;
 class Painter;
 class Picture;
-class Routines;
 class Scene;
 class Time;
 class Window;
@@ -45,6 +44,7 @@ public:
     [[nodiscard]] Picture Capture(Object& element, float scale = 1);
 
     /// What the phone does when the app goes to the background and comes back; it loses and gains focus too.
+    /// Frames go on for as long as the owner steps them.
     void SetPaused(bool paused);
     [[nodiscard]] bool IsPaused() const;
     void OpenDeepLink(const std::string& url);
@@ -67,7 +67,6 @@ public:
     Event<Painter&> DrawWorld;
 
 private:
-    friend class Component;
     friend struct Input;
     friend class Scene;
     friend class Time;

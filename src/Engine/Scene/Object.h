@@ -122,6 +122,7 @@ public:
     [[nodiscard]] std::span<Drawable* const> Drawables() const { return _drawables; }
 
 private:
+    friend class Component;
     friend class Scene;
     friend class Ui::Element;
 

@@ -2,6 +2,7 @@
 
 #include "Base/Event.h"
 #include "Engine/Scene/Object.h"
+#include "Engine/Scene/Routines.h"
 
 #include <functional>
 #include <map>
@@ -62,6 +63,7 @@ private:
     void DestroyAll();
     void Enlist(Component& component);
 
+    Routines _routines;
     std::unique_ptr<Object> _root;
     std::string _name;
     std::optional<std::string> _pendingName;

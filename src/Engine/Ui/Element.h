@@ -5,6 +5,7 @@
 #include "Engine/Ui/Placement.h"
 
 #include <array>
+#include <vector>
 
 namespace Orvak::Ui {
 
@@ -25,6 +26,8 @@ public:
     [[nodiscard]] Vec2 Size() const { return _size; }
     /// The rectangle in the object's own space, whose origin is the pivot.
     [[nodiscard]] Rect LocalRect() const;
+    /// `LocalRect` less the padding.
+    [[nodiscard]] Rect ContentRect() const;
     [[nodiscard]] Rect ScreenRect() const;
 
     [[nodiscard]] float Opacity() const { return _opacity; }
@@ -46,6 +49,12 @@ public:
     void SetInteractable(bool interactable) { _interactable = interactable; }
     [[nodiscard]] bool IsInteractableInHierarchy() const;
 
+    /// How a control shows that it is pressed or disabled. It changes only the drawing, so it never fights a tween.
+    struct Feedback {
+        float scale = 1;
+        float opacity = 1;
+    } feedback;
+
     /// Raised at the end of a layout step that changed `Size`.
     Event<> Resized;
 
@@ -65,6 +74,7 @@ private:
 
     void OnCreated() override;
     void OnChildrenChanged() override { InvalidateLayout(); }
+    [[nodiscard]] Vec2 MeasureInside(float availableWidth);
     [[nodiscard]] Vec2 MeasureAnew(float availableWidth);
     void ArrangeChildren();
     [[nodiscard]] std::vector<Element*> Children(bool floating) const;
