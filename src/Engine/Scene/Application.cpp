@@ -39,7 +39,9 @@ struct Application::State {
 
 Application::Application(Screen screen, Engine::Window* window) : _state(std::make_unique<State>()) {
     if (current) throw std::logic_error("Only one application can run at a time.");
-    if (!window) _state->ownWindow = std::make_unique<Engine::Window>(WindowOptions{.screenSize = screen.size, .visible = false});
+    if (!window)
+        _state->ownWindow =
+            std::make_unique<Engine::Window>(WindowOptions{.screenSize = screen.size, .visible = false});
     _state->screen = screen;
     _state->window = window ? window : _state->ownWindow.get();
     current = this;
@@ -127,7 +129,7 @@ void Application::RunFixedSteps() {
     Time& time = _state->time;
     const float frameDelta = std::exchange(time._delta, Time::FixedDelta);
     for (_state->unsteppedSeconds += frameDelta; _state->unsteppedSeconds >= Time::FixedDelta;
-         _state->unsteppedSeconds -= Time::FixedDelta) {
+        _state->unsteppedSeconds -= Time::FixedDelta) {
         _state->scene.FixedUpdateComponents();
         Guarded(AfterFixedUpdate);
     }

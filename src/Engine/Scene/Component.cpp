@@ -60,7 +60,8 @@ Task<> Component::Seconds(float seconds) {
 }
 
 Task<> Component::RealSeconds(float seconds) {
-    return _owner->_scene._routines.Wait(*this, Routines::Phase::AfterUpdate, Elapsed(Time::UnscaledSinceStart, seconds));
+    return _owner->_scene._routines.Wait(
+        *this, Routines::Phase::AfterUpdate, Elapsed(Time::UnscaledSinceStart, seconds));
 }
 
 Task<> Component::NextFrame() {

@@ -31,7 +31,8 @@ void DrawObject(Engine::Painter& painter, Object& object, Affine feedback, float
     if (opacity <= 0) return;
 
     painter.SetTransform(feedback * object.LocalToWorld());
-    if (clipped && element && !element->LocalRect().IsEmpty() && !painter.IsVisible(element->LocalRect().Expanded(Overhang)))
+    if (clipped && element && !element->LocalRect().IsEmpty() &&
+        !painter.IsVisible(element->LocalRect().Expanded(Overhang)))
         return;
 
     for (Engine::Drawable* drawable : object.Drawables()) {

@@ -217,7 +217,8 @@ void GridLayout::Arrange(Children children, const Rect& area) {
         float x = area.x;
         for (Element* child : RowAt(children, first)) {
             const Align align = AlignOf(*child, Align::Stretch);
-            ArrangeInSlot(*child, {std::exchange(x, x + cellWidth + _gap), top - height, cellWidth, height}, align, align);
+            ArrangeInSlot(
+                *child, {std::exchange(x, x + cellWidth + _gap), top - height, cellWidth, height}, align, align);
         }
         top -= height + _gap;
     }

@@ -188,9 +188,9 @@ Node Modifiers<Self>::Clipped() const {
 template <class Self>
 Node Modifiers<Self>::Background(const Engine::ShapeStyle& style, Engine::Handle<ShapeWidget>* ref) const {
     return Node([shape = Shape{.ref = ref, .style = style}.ToNode(), node = AsNode()](Object& object) {
-shape.ApplyTo(object);
-node.ApplyTo(object);
-});
+        shape.ApplyTo(object);
+        node.ApplyTo(object);
+    });
 }
 
 template <class Self>
@@ -200,11 +200,11 @@ Node Modifiers<Self>::BlocksTouches() const {
 
 template <class Self>
 Node Modifiers<Self>::OnTap(std::function<void()> action, Engine::Handle<ButtonWidget>* ref) const {
-    return Then([=](Object& object) { 
-auto& button = object.GetOrAdd<ButtonWidget>();
-button.Tapped.Add(action);
-if (ref) *ref = &button;
- });
+    return Then([=](Object& object) {
+        auto& button = object.GetOrAdd<ButtonWidget>();
+        button.Tapped.Add(action);
+        if (ref) *ref = &button;
+    });
 }
 
 template <class Self>
@@ -214,9 +214,9 @@ Node Modifiers<Self>::OnQuietTap(std::function<void()> action) const {
 
 template <class Self>
 Node Modifiers<Self>::Plus(Node child) const {
-    return Then([=](Object& object) { 
-if (child) Append(object, child);
- });
+    return Then([=](Object& object) {
+        if (child) Append(object, child);
+    });
 }
 
 template class Modifiers<Node>;

@@ -77,8 +77,8 @@ private:
     [[nodiscard]] Node Placed(std::function<void(Placement&)> change) const;
 };
 
-/// The recipe for an element and its subtree. Every word of the vocabulary converts to one, so a function that returns a
-/// node is a new word. A default node is left out of the children that list it.
+/// The recipe for an element and its subtree. Every word of the vocabulary converts to one, so a function that returns
+/// a node is a new word. A default node is left out of the children that list it.
 class Node final : public Modifiers<Node> {
 public:
     using Recipe = std::function<void(Engine::Object&)>;

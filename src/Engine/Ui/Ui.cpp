@@ -53,9 +53,8 @@ Node Grid::ToNode() const {
 Node Scroll::ToNode() const {
     const Node content = horizontal ? Row{.padding = padding, .gap = gap, .children = children}.ToNode()
                                     : Column{.padding = padding, .gap = gap, .children = children}.ToNode();
-    return Node([content, ref = ref, horizontal = horizontal](Object& object) {
-        content.ApplyTo(AddWidget(object, ref, horizontal).Content());
-    });
+    return Node([content, ref = ref, horizontal = horizontal](
+                    Object& object) { content.ApplyTo(AddWidget(object, ref, horizontal).Content()); });
 }
 
 Node Label::ToNode() const {
@@ -76,7 +75,9 @@ Node Shape::ToNode() const {
 }
 
 Node Button::ToNode() const {
-    return Row{.padding = padding, .gap = gap, .justify = Justify::Center, .children = children}.Background(style).OnTap(onTap, ref);
+    return Row{.padding = padding, .gap = gap, .justify = Justify::Center, .children = children}
+        .Background(style)
+        .OnTap(onTap, ref);
 }
 
 Node Input::ToNode() const {

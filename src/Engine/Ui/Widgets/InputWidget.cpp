@@ -86,9 +86,7 @@ void InputWidget::OnKey(const Engine::WindowEvent& event) {
     case Kind::Right: return MoveCaret(Next());
     case Kind::Home: return MoveCaret(0);
     case Kind::End: return MoveCaret(_text.size());
-    case Kind::Enter:
-        TouchRouter::Current().SetFocus(nullptr);
-        return Submitted(_text);
+    case Kind::Enter: TouchRouter::Current().SetFocus(nullptr); return Submitted(_text);
     default: return;
     }
 }
@@ -115,13 +113,15 @@ void InputWidget::MoveCaret(std::size_t offset) {
 
 std::size_t InputWidget::Previous() const {
     std::size_t offset = _caret;
-    while (offset > 0 && ContinuesCharacter(_text[--offset])) {}
+    while (offset > 0 && ContinuesCharacter(_text[--offset])) {
+    }
     return offset;
 }
 
 std::size_t InputWidget::Next() const {
     std::size_t offset = _caret;
-    while (offset < _text.size() && ContinuesCharacter(_text[++offset])) {}
+    while (offset < _text.size() && ContinuesCharacter(_text[++offset])) {
+    }
     return offset;
 }
 

@@ -37,7 +37,8 @@ const Engine::TextLayout& LabelWidget::LayoutFor(float width) {
     const float maxWidth = _options.fit ? Unbounded : width + Slack;
     // Any width from that of the text itself up to the one it was wrapped to gives the same lines.
     if (!_layout || maxWidth > _layoutWidth || maxWidth < _layout->Size().x) {
-        _layout.emplace(_text, _style, Engine::TextOptions{maxWidth, _options.align, _options.maxLines, _options.markup});
+        _layout.emplace(
+            _text, _style, Engine::TextOptions{maxWidth, _options.align, _options.maxLines, _options.markup});
         _layoutWidth = maxWidth;
     }
     return *_layout;
@@ -62,7 +63,9 @@ void LabelWidget::Draw(Engine::Painter& painter) {
     const Engine::TextLayout& layout = LayoutFor(area.width);
     const float scale = FitScale(area.width);
     const Vec2 size = layout.Size() * scale;
-    const float lead = _options.align == Engine::TextAlign::Left ? 0 : _options.align == Engine::TextAlign::Right ? 1 : 0.5f;
+    const float lead = _options.align == Engine::TextAlign::Left    ? 0
+                       : _options.align == Engine::TextAlign::Right ? 1
+                                                                    : 0.5f;
     const Vec2 topLeft{area.x + (area.width - size.x) * lead, area.Center().y + size.y / 2};
     painter.SetTransform(painter.Transform() * Affine::From(topLeft, 0, {scale, scale}));
     painter.DrawText(layout, {});
