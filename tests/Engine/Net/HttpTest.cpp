@@ -1,0 +1,84 @@
+#include "Engine/Net/Http.h"
+
+#include "support/RunFixture.h"
+
+#include <future>
+#include <httplib.h>
+
+namespace Orvak::Engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+class HttpTest : public Testing::RunFixture {
+protected:
+    HttpTest() {
+        const auto echo = [](const httplib::Request& request, httplib::Response& response) {
+            response.body = request.method + '|' + request.get_header_value("Content-Type") + '|' + request.body;
+        };
+        _server.Get("/echo", echo).Post("/echo", echo).Put("/echo", echo);
+        _server.Get("/slow", [](auto&, auto&) { std::this_thread::sleep_for(50ms); });
+        _server.Get("/garbled", [](auto&, httplib::Response& response) {
+            response.set_header("Content-Encoding", "gzip");
+            response.body = "this is not compressed at all";
+        });
+        _server.Get("/held", [this](auto&, auto&) {
+            Runtime::Current().HoldIo();
+            _release.get_future().wait();
+        });
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _thread = std::jthread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) std::this_thread::yield();
+    }
+
+    ~HttpTest() override {
+        _release.set_value();
+        _server.stop();
+    }
+
+    [[nodiscard]] std::string At(std::string_view path) const {
+        return fmt::format("http://127.0.0.1:{}{}", _port, path);
+    }
+
+private:
+    httplib::Server _server;
+    std::promise<void> _release;
+    int _port = 0;
+    std::jthread _thread;
+};
+
+TEST_F(HttpTest, SendsMethodHeadersAndBodyAndAddsNoContentType) {
+    const HttpRequest put{"PUT", At("/echo"), {{"Content-Type", "application/json"}}, "{}"};
+    EXPECT_EQ(Await(Http::Send(put)).body, "PUT|application/json|{}");
+    EXPECT_EQ(Await(Http::Send({"POST", At("/echo")})).body, "POST||");
+}
+
+TEST_F(HttpTest, ClassifiesOutcomes) {
+    const std::tuple<HttpRequest, HttpResult, int> cases[] = {
+        {{.url = At("/echo")}, HttpResult::Success, 200},
+        {{.url = At("/nothing")}, HttpResult::ProtocolError, 404},
+        {{.url = At("/garbled")}, HttpResult::DataProcessingError, 0},
+        {{.url = "http://127.0.0.1:1/"}, HttpResult::ConnectionError, 0},
+        {{.url = "file:///etc/passwd"}, HttpResult::ConnectionError, 0},
+        {{.url = At("/echo"), .headers = {{"A", "b\r\nInjected: 1"}}}, HttpResult::ConnectionError, 0},
+    };
+    for (const auto& [request, result, status] : cases) {
+        const HttpResponse response = Await(Http::Send(request));
+        EXPECT_EQ(response.result, result) << request.url;
+        EXPECT_EQ(response.status, status) << request.url;
+    }
+}
+
+TEST_F(HttpTest, RequestsEndInTheOrderSentWhileTheClockStandsStill) {
+    EXPECT_EQ(Await(WhenAny(Http::Send({.url = At("/slow")}), Http::Send({.url = At("/echo")}))), 0u);
+    EXPECT_EQ(Clock::UtcNow(), StartTime);
+}
+
+TEST_F(HttpTest, AHeldRequestTimesOutOnTheRunsClockAndHindersNoOther) {
+    EXPECT_EQ(Await(Http::Send({.url = At("/held"), .timeout = 10s})).result, HttpResult::ConnectionError);
+    EXPECT_EQ(Await(Http::Send({.url = At("/slow")})).result, HttpResult::Success);
+    EXPECT_EQ(Clock::UtcNow(), StartTime + 10s);
+}
+
+} // namespace
+} // namespace Orvak::Engine
