@@ -1,0 +1,74 @@
+#include "Engine/Graphics/Detail/Surface.h"
+
+namespace Orvak::Engine {
+namespace {
+
+SDL_Color ToSdl(Color color) {
+    const auto byte = [](float channel) { return static_cast<Uint8>(std::lrint(Clamp01(channel) * 255)); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+int Round(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+} // namespace
+
+void Surface::BeginFrame(Color background) {
+    const SDL_Color color = ToSdl(background);
+    SDL_RenderSetClipRect(&_renderer, nullptr);
+    SDL_SetRenderDrawColor(&_renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(&_renderer);
+    SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Surface::EndFrame() {
+    Flush();
+    _texture = nullptr;
+    _textures.EndFrame();
+    _glyphs.Trim();
+}
+
+void Surface::SetTexture(SDL_Texture* texture) {
+    if (texture == _texture) return;
+    Flush();
+    _texture = texture;
+}
+
+void Surface::SetClip(const Rect& pixels) {
+    Flush();
+    const int left = Round(pixels.x);
+    const int top = Round(pixels.y);
+    // An empty rectangle would switch clipping off.
+    const SDL_Rect clip{left, top, std::max(Round(pixels.Max().x) - left, 1), std::max(Round(pixels.Max().y) - top, 1)};
+    SDL_RenderSetClipRect(&_renderer, &clip);
+}
+
+int Surface::AddVertex(Vec2 pixel, Color color, Vec2 uv) {
+    _vertices.push_back({{pixel.x, pixel.y}, ToSdl(color), {Clamp01(uv.x), Clamp01(1 - uv.y)}});
+    return static_cast<int>(_vertices.size()) - 1;
+}
+
+void Surface::AddTriangle(int a, int b, int c) {
+    _indices.insert(_indices.end(), {a, b, c});
+}
+
+void Surface::AddQuad(const Affine& toPixels, const Rect& rect, Color color, const Rect& uv) {
+    const int first = static_cast<int>(_vertices.size());
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+        AddVertex(toPixels.Point(rect.Min() + rect.Size() * corner), color, uv.Min() + uv.Size() * corner);
+    }
+    AddTriangle(first, first + 1, first + 2);
+    AddTriangle(first, first + 2, first + 3);
+}
+
+void Surface::Flush() {
+    if (!_indices.empty()) {
+        SDL_RenderGeometry(&_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+            static_cast<int>(_indices.size()));
+    }
+    _vertices.clear();
+    _indices.clear();
+}
+
+} // namespace Orvak::Engine

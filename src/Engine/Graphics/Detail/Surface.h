@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Engine/Graphics/Detail/GlyphAtlas.h"
+#include "Engine/Graphics/Detail/TextureCache.h"
+
+namespace Orvak::Engine {
+
+/// Where a painter's triangles go. It collects them into one batch for as long as texture and clip stay the same.
+/// Positions are the render target's pixels, from the top left.
+class Surface final {
+public:
+    explicit Surface(SDL_Renderer& renderer) : _renderer(renderer), _textures(renderer), _glyphs(renderer) {}
+
+    TextureCache& Textures() { return _textures; }
+    GlyphAtlas& Glyphs() { return _glyphs; }
+
+    void BeginFrame(Color background);
+    void EndFrame();
+
+    /// Both end the batch when they change something, and with it the numbering of vertices.
+    void SetTexture(SDL_Texture* texture);
+    void SetClip(const Rect& pixels);
+
+    /// Returns the number of the vertex.
+    int AddVertex(Vec2 pixel, Color color, Vec2 uv = {});
+    void AddTriangle(int a, int b, int c);
+
+    /// Adds the `uv` region of the texture, covering `rect` as `toPixels` places it.
+    void AddQuad(const Affine& toPixels, const Rect& rect, Color color, const Rect& uv = {0, 0, 1, 1});
+
+private:
+    void Flush();
+
+    SDL_Renderer& _renderer;
+    TextureCache _textures;
+    GlyphAtlas _glyphs;
+    SDL_Texture* _texture = nullptr;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+};
+
+} // namespace Orvak::Engine
