@@ -171,7 +171,8 @@ std::optional<std::string> AesDecrypt(std::string_view cipher, std::string_view 
 }
 
 std::string EncryptWithPassphrase(std::string_view plain, std::string_view passphrase) {
-    const std::string salt = SecureBytes(SaltSize);
+    std::string salt = SecureBytes(SaltSize);
+    while (salt.find('\0') != std::string::npos) salt = SecureBytes(SaltSize);
     const Secret secret = Derive(passphrase, salt);
     return ToBase64(std::string(SaltedMark) + salt + AesEncrypt(plain, secret.key, secret.iv));
 }
@@ -179,7 +180,7 @@ std::string EncryptWithPassphrase(std::string_view plain, std::string_view passp
 std::optional<std::string> DecryptWithPassphrase(std::string_view base64, std::string_view passphrase) {
     constexpr std::size_t HeaderSize = SaltedMark.size() + SaltSize;
     const auto bytes = FromBase64(base64);
-    if (!bytes || bytes->size() < HeaderSize || !bytes->starts_with(SaltedMark)) return std::nullopt;
+    if (!bytes || bytes->size() < HeaderSize) return std::nullopt;
     const Secret secret = Derive(passphrase, bytes->substr(SaltedMark.size(), SaltSize));
     return AesDecrypt(bytes->substr(HeaderSize), secret.key, secret.iv);
 }
