@@ -1,0 +1,43 @@
+#include "App/GameRun.h"
+
+#include "Base/Files.h"
+#include "Engine/Resources/Resources.h"
+
+namespace Orvak::App {
+namespace {
+
+RuntimeOptions OptionsFor(const Settings& settings) {
+    RuntimeOptions options = RuntimeOptions::FromSystem(settings.dataFolder);
+    options.seed = settings.seed.value_or(options.seed);
+    options.startTime = settings.startTime;
+    // A run on a calendar of its own must be the same in every time zone.
+    if (settings.startTime) options.utcOffset = {};
+    return options;
+}
+
+void RequireAssets() {
+    const std::filesystem::path& root = Engine::Resources::Root();
+    if (!std::filesystem::is_directory(root)) throw std::runtime_error("There is no assets folder at " + root.string());
+}
+
+} // namespace
+
+GameRun::GameRun(const Settings& settings, bool showWindow, const Host& host) : _runtime(OptionsFor(settings)) {
+    host.prepare();
+    RequireAssets();
+    Files::CreatePrivateFolder(settings.dataFolder);
+    _window.emplace(settings.Window(showWindow));
+    _application.emplace(settings.screen, &*_window);
+    host.start();
+    if (!settings.link.empty()) OpenOnceHeard(settings.link);
+}
+
+void GameRun::OpenOnceHeard(const std::string& link) {
+    _pendingLink = _application->AfterUpdate.Connect([this, link] {
+        if (_application->DeepLinkActivated.IsEmpty()) return;
+        _pendingLink.Disconnect();
+        _application->OpenDeepLink(link);
+    });
+}
+
+} // namespace Orvak::App

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "App/Settings.h"
+#include "Base/Runtime.h"
+#include "Engine/Scene/Application.h"
+#include "Game/Scenes.h"
+
+namespace Orvak::App {
+
+/// The game that a run plays. It is Velmora unless a test or a tool puts something else in its place.
+struct Host {
+    /// Called before any resource is read.
+    std::function<void()> prepare = [] {};
+    /// Called once the engine and the platform stand.
+    std::function<void()> start = Velmora::RegisterScenes;
+};
+
+/// One life of the app, from launch to quit: the engine, the sandbox behind the platform, and the game.
+/// Its owner steps the application.
+class GameRun final {
+public:
+    /// Throws an error of one line if the assets, the fonts, the data folder or the display are not to be had.
+    GameRun(const Settings& settings, bool showWindow, const Host& host = {});
+
+    [[nodiscard]] Engine::Application& Application() { return *_application; }
+
+private:
+    /// The link that launched the app waits until something listens for links.
+    void OpenOnceHeard(const std::string& link);
+
+    Runtime _runtime;
+    std::optional<Engine::Window> _window;
+    std::optional<Engine::Application> _application;
+    Connection _pendingLink;
+};
+
+} // namespace Orvak::App

@@ -1,0 +1,7 @@
+#include "Game/Scenes.h"
+
+namespace Orvak::Velmora {
+
+void RegisterScenes() {}
+
+} // namespace Orvak::Velmora

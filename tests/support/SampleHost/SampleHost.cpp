@@ -1,0 +1,23 @@
+#include "support/SampleHost/SampleHost.h"
+
+#include "Base/Files.h"
+#include "Engine/Resources/Resources.h"
+
+namespace Orvak::Testing {
+namespace {
+
+void Prepare() {
+    Engine::Resources::AddOverlay(Files::ProgramFolder() / "fixtures" / "SampleHost");
+}
+
+void Start() {
+    Velmora::RegisterScenes();
+}
+
+} // namespace
+
+App::Host SampleHost() {
+    return {.prepare = Prepare, .start = Start};
+}
+
+} // namespace Orvak::Testing

@@ -1,0 +1,56 @@
+#include "Drive/Command.h"
+#include "Drive/Driver.h"
+
+namespace Orvak::Drive {
+namespace {
+
+void Wait(Driver& driver, Arguments& arguments) {
+    driver.Wait(arguments.Number());
+}
+
+void Skip(Driver& driver, Arguments& arguments) {
+    Runtime::Current().Skip(Seconds(arguments.Number()));
+    driver.Step();
+}
+
+void Restart(Driver& driver, Arguments&) {
+    driver.Restart();
+}
+
+template <bool Paused>
+void SetPaused(Driver& driver, Arguments&) {
+    driver.Application().SetPaused(Paused);
+    driver.Step();
+}
+
+void Link(Driver& driver, Arguments& arguments) {
+    driver.Application().OpenDeepLink(arguments.Word());
+    driver.Step();
+}
+
+void Allow(Driver& driver, Arguments& arguments) {
+    driver.Allow(arguments.Word());
+}
+
+void Include(Driver& driver, Arguments& arguments) {
+    driver.RunFile(arguments.Word());
+}
+
+constexpr Command Table[] = {
+    {"wait", "SECONDS", "run frames", Wait},
+    {"skip", "SECONDS", "move the calendar without running them", Skip},
+    {"restart", "", "quit the game and launch it again", Restart},
+    {"pause", "", "send it to the background, where no frames run", SetPaused<true>},
+    {"resume", "", "bring it back", SetPaused<false>},
+    {"link", "URL", "open a link in it", Link},
+    {"allow", "\"text\"", "announce errors that contain this text", Allow},
+    {"include", "FILE", "run another script", Include},
+};
+
+} // namespace
+
+std::span<const Command> AppCommands() {
+    return Table;
+}
+
+} // namespace Orvak::Drive
