@@ -44,7 +44,7 @@ GamePromotionConfig::GamePromotionConfig(const DataObject& data)
       subtitleInstalled(ReadLocalizedText(data, "subtitleInstalled")) {}
 
 std::string GamePromotionConfig::PromotionSpriteName() const {
-    return Json::Parse(Engine::Resources::LoadText("Data/PromotionSprites").value_or("{}"))[gameId].StringOr();
+    return Json::Parse(Engine::Resources::Load("Data/PromotionSprites").value_or("{}"))[gameId].StringOr();
 }
 
 BannerPromotionConfig::Placement::Placement(std::string id, const DataObject& data)

@@ -43,7 +43,7 @@ bool IsOn(const std::string& flag) {
 } // namespace
 
 PeltoConfig PeltoConfig::Load() {
-    const auto asset = Json::TryParse(Engine::Resources::LoadText("PeltoConfig").value_or(""));
+    const auto asset = Json::TryParse(Engine::Resources::Load("PeltoConfig").value_or(""));
     if (!asset) throw std::runtime_error("Could not load Resources/PeltoConfig.asset");
     DynamicMap values = asset->Entries();
     values.Merge(Runtime::Current().Singleton<Overrides>().fields);

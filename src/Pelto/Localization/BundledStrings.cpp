@@ -53,7 +53,7 @@ BundledStrings::Table BundledStrings::LoadLanguage(std::string_view languageCode
     const std::string path = fmt::format("Strings/{}/{}/{}", _project, languageCode, _component);
     if (!Engine::Resources::Exists(path)) return {};
     try {
-        const Dynamic parsed = Json::Parse(Engine::Resources::LoadText(path).value_or(""));
+        const Dynamic parsed = Json::Parse(Engine::Resources::Load(path).value_or(""));
         Table table;
         for (const auto& [key, text] : parsed.AsMap()) table.emplace(key, text.AsString());
         return table;

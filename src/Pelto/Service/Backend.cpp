@@ -1,0 +1,55 @@
+#include "Pelto/Service/Backend.h"
+
+#include "Base/Json.h"
+#include "Pelto/Core/PeltoConfig.h"
+#include "Pelto/PeltoCore.h"
+#include "Platform/Cloud/Auth.h"
+#include "Platform/Cloud/CloudApp.h"
+#include "Platform/Services.h"
+
+namespace Orvak::Pelto {
+
+BackendReply BackendReply::Parse(std::string_view text) {
+    const Dynamic envelope = Json::Parse(text);
+    if (!envelope.IsMap()) throw DynamicError("The reply is not a JSON object.");
+    return {envelope["status"].Int64Or(), envelope["msg"].StringOr(envelope["message"].StringOr()), envelope["data"]};
+}
+
+const DynamicMap& BackendReply::RequiredData() const {
+    if (!data.IsMap()) throw DynamicError("The reply has no data.");
+    return data.AsMap();
+}
+
+std::string Backend::Url(std::string_view path) {
+    return Platform::Current().hosts.backend + std::string(path);
+}
+
+DynamicMap Backend::GameBody(const PeltoCore& core, const DynamicMap& fields) {
+    return DynamicMap{{"gameId", core.PeltoConfig().GameId()}}.Merge(fields);
+}
+
+DynamicMap Backend::PlatformBody(const PeltoCore& core, const DynamicMap& fields) {
+    return GameBody(core, {{"platformId", core.PeltoConfig().PlatformId()}}).Merge(fields);
+}
+
+Task<RequestDispatcher::RequestResult> Backend::Send(PeltoCore& core, BackendCall call) {
+    RequestDispatcher::Request request{
+        .method = call.method,
+        .uri = call.uri.starts_with('/') ? Url(call.uri) : call.uri,
+        .jsonBody = call.body.IsNull() ? "" : Json::Write(call.body),
+        .timeout = call.timeout,
+    };
+    if (call.authorized) {
+        if (!call.bearerToken) call.bearerToken = co_await Platform::Current().cloud.Auth().IdToken(false);
+        request.authorization = "Bearer " + *call.bearerToken;
+    }
+    RequestDispatcher& dispatcher = core.RequestDispatcher();
+    if (call.silent) co_return co_await dispatcher.ExecuteSilently(request, call.allowResponseCode);
+    co_return co_await dispatcher.Execute(request, call.allowResponseCode, call.workLabel, call.showIndicatorDelay);
+}
+
+Task<BackendReply> Backend::Call(PeltoCore& core, BackendCall call) {
+    co_return BackendReply::Parse((co_await Send(core, std::move(call))).downloadedText);
+}
+
+} // namespace Orvak::Pelto
