@@ -37,7 +37,8 @@ void PeltoLifeCycle::OnCreated() {
         [](const std::string& sceneName) { PeltoSDK::Instance().SceneLoaded(sceneName); });
     _logMessageReceived.emplace([&runtime = Runtime::Current()](LogLevel level, std::string_view line) {
         // Any thread may log, but the SDK lives on the main one.
-        if (level == LogLevel::Exception) runtime.Post([message = std::string(line)] { PeltoSDK::ExceptionLogged(message); });
+        if (level == LogLevel::Exception)
+            runtime.Post([message = std::string(line)] { PeltoSDK::ExceptionLogged(message); });
     });
 }
 

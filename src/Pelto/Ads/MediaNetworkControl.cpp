@@ -77,7 +77,8 @@ Task<> MediaNetworkControl::Refresh(Placements placements, std::string language)
     }
 }
 
-Task<> MediaNetworkControl::DownloadMedia(const std::string& key, const Placement& placement, const std::string& language) {
+Task<> MediaNetworkControl::DownloadMedia(
+    const std::string& key, const Placement& placement, const std::string& language) {
     const std::string filename = placement.Filename(key, language);
     const std::string url = placement.ImageUrl(language);
     if (url.empty() || FileUtility::FileExists(CacheFilename() / filename)) return Task<>::Completed();

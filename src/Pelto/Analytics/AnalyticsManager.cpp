@@ -16,15 +16,24 @@ void LogAttributed(const std::string& name, IPeltoEventsPlugin* eventsPlugin) {
 } // namespace
 
 void AnalyticsManager::LogScreenView(std::string_view screenName, std::string_view activePageName) {
-    PeltoAnalytics::LogEvent("screen_view_panel", {{ParamName::ScreenName, screenName}, {ParamName::ActivePageName, activePageName}});
+    PeltoAnalytics::LogEvent(
+        "screen_view_panel", {{ParamName::ScreenName, screenName}, {ParamName::ActivePageName, activePageName}});
 }
 
 void AnalyticsManager::LogAdTracking(bool allowTracking) {
     PeltoAnalytics::LogEvent("ad_tracking", ParamName::Allow, allowTracking);
 }
 
-void AnalyticsManager::LogSignInAccount(std::string_view provider, bool isNewPlayer, bool convertedFromAnon, std::string_view signInLocation, bool hasSupportedWallet, bool hasLightningWallet) {
-    PeltoAnalytics::LogEvent("sign_in_orvak_account", {{ParamName::Service, provider}, {ParamName::NewPlayer, isNewPlayer}, {ParamName::HasSupportedWallet, hasSupportedWallet}, {ParamName::HasLightningWallet, hasLightningWallet}, {ParamName::ConvertedAnonymous, convertedFromAnon}, {ParamName::LocationInApp, signInLocation},});
+void AnalyticsManager::LogSignInAccount(std::string_view provider, bool isNewPlayer, bool convertedFromAnon,
+    std::string_view signInLocation, bool hasSupportedWallet, bool hasLightningWallet) {
+    PeltoAnalytics::LogEvent("sign_in_orvak_account", {
+                                                          {ParamName::Service, provider},
+                                                          {ParamName::NewPlayer, isNewPlayer},
+                                                          {ParamName::HasSupportedWallet, hasSupportedWallet},
+                                                          {ParamName::HasLightningWallet, hasLightningWallet},
+                                                          {ParamName::ConvertedAnonymous, convertedFromAnon},
+                                                          {ParamName::LocationInApp, signInLocation},
+                                                      });
 }
 
 void AnalyticsManager::LogSignOutAccount(std::string_view provider) {
@@ -39,8 +48,15 @@ void AnalyticsManager::LogTapExternalLink(std::string_view externalLinkName) {
     PeltoAnalytics::LogEvent("external_link", ParamName::LinkName, externalLinkName);
 }
 
-void AnalyticsManager::LogPeltoInitialize(const std::vector<std::string>& installedGames, bool hasSupportedWallet, bool hasLightningWallet, bool enabledCloudMessaging, std::int64_t satsToCollect) {
-    PeltoAnalytics::LogEvent("pelto_initialize", {{ParamName::OrvakGameNames, Text::Join(installedGames,",")}, {ParamName::HasSupportedWallet, hasSupportedWallet}, {ParamName::HasLightningWallet, hasLightningWallet}, {ParamName::CloudMessaging, enabledCloudMessaging}, {ParamName::SatsToCollect, static_cast<double>(satsToCollect)},});
+void AnalyticsManager::LogPeltoInitialize(const std::vector<std::string>& installedGames, bool hasSupportedWallet,
+    bool hasLightningWallet, bool enabledCloudMessaging, std::int64_t satsToCollect) {
+    PeltoAnalytics::LogEvent("pelto_initialize", {
+                                                     {ParamName::OrvakGameNames, Text::Join(installedGames, ",")},
+                                                     {ParamName::HasSupportedWallet, hasSupportedWallet},
+                                                     {ParamName::HasLightningWallet, hasLightningWallet},
+                                                     {ParamName::CloudMessaging, enabledCloudMessaging},
+                                                     {ParamName::SatsToCollect, static_cast<double>(satsToCollect)},
+                                                 });
 }
 
 void AnalyticsManager::LogChangeOrvakId(std::string_view orvakName) {
@@ -51,16 +67,27 @@ void AnalyticsManager::LogEditNostrPublicKey() {
     PeltoAnalytics::LogEvent("edit_nostr_public_key");
 }
 
-void AnalyticsManager::LogTapCrossPromoLink(std::string_view currentGameId, std::string_view crossPromoGameId, bool hasGameInstalled) {
-    PeltoAnalytics::LogEvent("cross_promo_click", {{ParamName::CurrentGame, currentGameId}, {ParamName::CrossPromoGame, crossPromoGameId}, {ParamName::CrossPromoGameInstalled, hasGameInstalled},});
+void AnalyticsManager::LogTapCrossPromoLink(
+    std::string_view currentGameId, std::string_view crossPromoGameId, bool hasGameInstalled) {
+    PeltoAnalytics::LogEvent("cross_promo_click", {
+                                                      {ParamName::CurrentGame, currentGameId},
+                                                      {ParamName::CrossPromoGame, crossPromoGameId},
+                                                      {ParamName::CrossPromoGameInstalled, hasGameInstalled},
+                                                  });
 }
 
 void AnalyticsManager::LogSocialShare(std::string_view placement) {
     PeltoAnalytics::LogEvent("social_share", ParamName::Placement, placement);
 }
 
-void AnalyticsManager::LogCrossPromoPopup(std::string_view currentGameId, std::string_view crossPromoGameId, bool hasGameInstalled, bool allow) {
-    PeltoAnalytics::LogEvent("cross_promo_pop_up", {{ParamName::CurrentGame, currentGameId}, {ParamName::CrossPromoGame, crossPromoGameId}, {ParamName::CrossPromoGameInstalled, hasGameInstalled}, {ParamName::Allow, allow},});
+void AnalyticsManager::LogCrossPromoPopup(
+    std::string_view currentGameId, std::string_view crossPromoGameId, bool hasGameInstalled, bool allow) {
+    PeltoAnalytics::LogEvent("cross_promo_pop_up", {
+                                                       {ParamName::CurrentGame, currentGameId},
+                                                       {ParamName::CrossPromoGame, crossPromoGameId},
+                                                       {ParamName::CrossPromoGameInstalled, hasGameInstalled},
+                                                       {ParamName::Allow, allow},
+                                                   });
 }
 
 void AnalyticsManager::LogDiscordVerify(std::string_view verifyCode) {
@@ -68,7 +95,8 @@ void AnalyticsManager::LogDiscordVerify(std::string_view verifyCode) {
 }
 
 void AnalyticsManager::LogCloudMessagingOptIn(bool allow, std::string_view location) {
-    PeltoAnalytics::LogEvent("cloud_messaging_opt_in", {{ParamName::Allow, allow}, {ParamName::LocationInApp, location}});
+    PeltoAnalytics::LogEvent(
+        "cloud_messaging_opt_in", {{ParamName::Allow, allow}, {ParamName::LocationInApp, location}});
 }
 
 void AnalyticsManager::LogWalletDownload(std::string_view walletId, std::string_view placement) {
@@ -76,7 +104,8 @@ void AnalyticsManager::LogWalletDownload(std::string_view walletId, std::string_
 }
 
 void AnalyticsManager::LogClaimSatsInterstitial(bool hasCashedOut, std::string_view action) {
-    PeltoAnalytics::LogEvent("claim_sats_interstitial", {{ParamName::HasCashedOut, hasCashedOut}, {ParamName::Action, action}});
+    PeltoAnalytics::LogEvent(
+        "claim_sats_interstitial", {{ParamName::HasCashedOut, hasCashedOut}, {ParamName::Action, action}});
 }
 
 void AnalyticsManager::LogChooseWelcomeAvatar(std::string_view avatarId) {
@@ -84,7 +113,8 @@ void AnalyticsManager::LogChooseWelcomeAvatar(std::string_view avatarId) {
 }
 
 void AnalyticsManager::LogAvatarSpin(bool freeSpin, int freeSpinsRemaining) {
-    PeltoAnalytics::LogEvent("avatar_spin", {{ParamName::FreeSpin, freeSpin}, {ParamName::FreeSpinsRemaining, freeSpinsRemaining}});
+    PeltoAnalytics::LogEvent(
+        "avatar_spin", {{ParamName::FreeSpin, freeSpin}, {ParamName::FreeSpinsRemaining, freeSpinsRemaining}});
 }
 
 void AnalyticsManager::LogAvatarSet(bool isOnboarding) {

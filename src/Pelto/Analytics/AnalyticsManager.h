@@ -87,16 +87,19 @@ inline constexpr const char* CancelShop = "cancel_shop";
 
 void LogScreenView(std::string_view screenName, std::string_view activePageName);
 void LogAdTracking(bool allowTracking);
-void LogSignInAccount(std::string_view provider, bool isNewPlayer, bool convertedFromAnon, std::string_view signInLocation, bool hasSupportedWallet, bool hasLightningWallet);
+void LogSignInAccount(std::string_view provider, bool isNewPlayer, bool convertedFromAnon,
+    std::string_view signInLocation, bool hasSupportedWallet, bool hasLightningWallet);
 void LogSignOutAccount(std::string_view provider);
 void LogDeleteAccount(std::string_view provider);
 void LogTapExternalLink(std::string_view externalLinkName);
-void LogPeltoInitialize(const std::vector<std::string>& installedGames, bool hasSupportedWallet, bool hasLightningWallet, bool enabledCloudMessaging, std::int64_t satsToCollect);
+void LogPeltoInitialize(const std::vector<std::string>& installedGames, bool hasSupportedWallet,
+    bool hasLightningWallet, bool enabledCloudMessaging, std::int64_t satsToCollect);
 void LogChangeOrvakId(std::string_view orvakName);
 void LogEditNostrPublicKey();
 void LogTapCrossPromoLink(std::string_view currentGameId, std::string_view crossPromoGameId, bool hasGameInstalled);
 void LogSocialShare(std::string_view placement);
-void LogCrossPromoPopup(std::string_view currentGameId, std::string_view crossPromoGameId, bool hasGameInstalled, bool allow);
+void LogCrossPromoPopup(
+    std::string_view currentGameId, std::string_view crossPromoGameId, bool hasGameInstalled, bool allow);
 void LogDiscordVerify(std::string_view verifyCode);
 void LogCloudMessagingOptIn(bool allow, std::string_view location);
 void LogWalletDownload(std::string_view walletId, std::string_view placement);

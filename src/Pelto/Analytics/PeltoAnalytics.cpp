@@ -24,7 +24,8 @@ EventParameter::EventParameter(std::string_view name, std::int64_t value) : _par
 EventParameter::EventParameter(std::string_view name, double value) : _parameter{std::string(name), value} {}
 
 std::string EventParameter::NameValueString() const {
-    return std::visit([this](const auto& value) { return fmt::format("{}={}", _parameter.name, value); }, _parameter.value);
+    return std::visit(
+        [this](const auto& value) { return fmt::format("{}={}", _parameter.name, value); }, _parameter.value);
 }
 
 void PeltoAnalytics::LogEvent(std::string_view name, const std::vector<EventParameter>& parameters) {
@@ -49,7 +50,8 @@ void PeltoAnalytics::SetUserProperty(const std::string& name, const std::string&
 void PeltoAnalytics::LogException(const std::exception& exception, CallSite site) {
     const auto* traced = dynamic_cast<const NoThrowException*>(&exception);
     if (Platform::IsInstalled()) {
-        Platform::Current().cloud.CrashReporter().Report(exception.what(), traced ? traced->StackTrace() : TraceOf(site));
+        Platform::Current().cloud.CrashReporter().Report(
+            exception.what(), traced ? traced->StackTrace() : TraceOf(site));
     }
     OLog::Error(fmt::format("Log exception: {}", exception.what()), site);
 }

@@ -34,13 +34,18 @@ std::string ReadLocalizedText(const DataObject& data, std::string_view key) {
 } // namespace
 
 GamePromotionConfig::GamePromotionConfig(const DataObject& data)
-    : enablePromotion(ReadFlag(data, "enablePromotion")), promotionId(ReadText(data, "promotionId")),
-      gameId(ReadText(data, "gameId")), endDateUtc(ReadDate(data, "endDateUtc")),
+    : enablePromotion(ReadFlag(data, "enablePromotion")),
+      promotionId(ReadText(data, "promotionId")),
+      gameId(ReadText(data, "gameId")),
+      endDateUtc(ReadDate(data, "endDateUtc")),
       showIfInstalled(ReadFlag(data, "showIfInstalled")),
       minimumHoursSinceInstall(data.OptionalLong("minimumHoursSinceInstall").value_or(DefaultMinimumHoursSinceInstall)),
-      downloadUrl(ReadText(data, "downloadUrl")), headerNew(ReadLocalizedText(data, "headerNew")),
-      headerInstalled(ReadLocalizedText(data, "headerInstalled")), titleNew(ReadLocalizedText(data, "titleNew")),
-      titleInstalled(ReadLocalizedText(data, "titleInstalled")), subtitleNew(ReadLocalizedText(data, "subtitleNew")),
+      downloadUrl(ReadText(data, "downloadUrl")),
+      headerNew(ReadLocalizedText(data, "headerNew")),
+      headerInstalled(ReadLocalizedText(data, "headerInstalled")),
+      titleNew(ReadLocalizedText(data, "titleNew")),
+      titleInstalled(ReadLocalizedText(data, "titleInstalled")),
+      subtitleNew(ReadLocalizedText(data, "subtitleNew")),
       subtitleInstalled(ReadLocalizedText(data, "subtitleInstalled")) {}
 
 std::string GamePromotionConfig::PromotionSpriteName() const {
@@ -48,9 +53,11 @@ std::string GamePromotionConfig::PromotionSpriteName() const {
 }
 
 BannerPromotionConfig::Placement::Placement(std::string id, const DataObject& data)
-    : placementId(std::move(id)), placementUrl(ReadText(data, "placementUrl")),
+    : placementId(std::move(id)),
+      placementUrl(ReadText(data, "placementUrl")),
       bannerWidth(data.OptionalLong("bannerWidth").value_or(0)),
-      bannerHeight(data.OptionalLong("bannerHeight").value_or(0)), bannerButtonColor(PeltoSwatch::BrandBlue) {
+      bannerHeight(data.OptionalLong("bannerHeight").value_or(0)),
+      bannerButtonColor(PeltoSwatch::BrandBlue) {
     if (!ReadFlag(data, "hasBannerButton")) return;
     bannerButtonTitle = ReadLocalizedText(data, "buttonTitle");
     bannerButtonColor = Color::Parse(data.StringOrReport("buttonColorHex", "")).value_or(bannerButtonColor);
@@ -59,7 +66,8 @@ BannerPromotionConfig::Placement::Placement(std::string id, const DataObject& da
     hasBannerButton = !bannerButtonTitle.empty();
 }
 
-BannerPromotionConfig::Placement::PositionType BannerPromotionConfig::Placement::ExtractPosition(std::string_view text) {
+BannerPromotionConfig::Placement::PositionType BannerPromotionConfig::Placement::ExtractPosition(
+    std::string_view text) {
     if (text == "topRight") return PositionType::TopRight;
     if (text == "bottomRight") return PositionType::BottomRight;
     return PositionType::MiddleRight;
@@ -76,8 +84,10 @@ BannerPromotionConfig::BannerPromotionConfig(const DataObject& data)
 }
 
 GameSurveyConfig::GameSurveyConfig(const DataObject& data)
-    : surveyId(ReadText(data, "surveyId")), enableSurvey(ReadFlag(data, "enableSurvey")),
-      endDateUtc(ReadDate(data, "endDateUtc")), interestedSurveyUrl(ReadText(data, "interestedSurveyUrl")),
+    : surveyId(ReadText(data, "surveyId")),
+      enableSurvey(ReadFlag(data, "enableSurvey")),
+      endDateUtc(ReadDate(data, "endDateUtc")),
+      interestedSurveyUrl(ReadText(data, "interestedSurveyUrl")),
       notInterestedSurveyUrl(ReadText(data, "notInterestedSurveyUrl")) {}
 
 void GameBootupConfig::Load(const Dynamic& bootupData) {

@@ -23,7 +23,9 @@ public:
     void SetHasConsentToShowPersonalizedAds(bool value) { SetBool("hasConsentToShowPersonalizedAds", value); }
 
     std::string LastInterstitialAlertRewardId() const { return GetString("lastInterstitialAlertRewardId"); }
-    void SetLastInterstitialAlertRewardId(const std::string& value) { SetString("lastInterstitialAlertRewardId", value); }
+    void SetLastInterstitialAlertRewardId(const std::string& value) {
+        SetString("lastInterstitialAlertRewardId", value);
+    }
 
     std::string LastReferralCode() const { return GetString("lastReferralCode"); }
     void SetLastReferralCode(const std::string& value) { SetString("lastReferralCode", value); }
@@ -50,7 +52,9 @@ public:
     void DismissBannerPromotionId(const std::string& id, bool value) { SetBool("bannerPromotionId" + id, value); }
 
     std::string InventoryHash(const std::string& type) const { return GetString("inventoryHash" + type); }
-    void SetInventoryHash(const std::string& type, const std::string& value) { SetString("inventoryHash" + type, value); }
+    void SetInventoryHash(const std::string& type, const std::string& value) {
+        SetString("inventoryHash" + type, value);
+    }
 
 private:
     static bool GetBool(const std::string& key);

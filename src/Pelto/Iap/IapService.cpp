@@ -20,7 +20,8 @@ bool MayReplace(const std::shared_ptr<Plugin>& current, const std::shared_ptr<Pl
 
 } // namespace
 
-IapService::IapService() : _shopPlugin(std::make_shared<NullShopPlugin>()), _iapPlugin(std::make_shared<NullIapPlugin>()) {}
+IapService::IapService()
+    : _shopPlugin(std::make_shared<NullShopPlugin>()), _iapPlugin(std::make_shared<NullIapPlugin>()) {}
 
 void IapService::SetShopPlugin(std::shared_ptr<IShopPlugin> plugin) {
     if (MayReplace<NullShopPlugin>(_shopPlugin, plugin)) _shopPlugin = std::move(plugin);
@@ -37,7 +38,8 @@ void IapService::SetIapPlugin(std::shared_ptr<IIapPlugin> plugin) {
         [this](const std::string& productId) { OnProductDelivered(productId); });
 }
 
-void IapService::Initialize(const ProductProcessors& processors, const Pelto::SubscriptionConfig& config, bool canRestore) {
+void IapService::Initialize(
+    const ProductProcessors& processors, const Pelto::SubscriptionConfig& config, bool canRestore) {
     _subscriptionConfig.SetValue(config);
     _canRestorePurchases.SetValue(canRestore);
     _iapPlugin->Initialize(processors, config);

@@ -11,10 +11,14 @@ class NullIapPlugin final : public IIapPlugin {
 public:
     IReadableData<bool> HasGameVip() const override { return Observable::Just(false); }
     IReadableData<std::string> SubscriptionManagementUrl() const override { return Observable::Just(""); }
-    IReadableData<std::vector<PeltoProduct>> Products() const override { return Observable::Just(std::vector<PeltoProduct>()); }
+    IReadableData<std::vector<PeltoProduct>> Products() const override {
+        return Observable::Just(std::vector<PeltoProduct>());
+    }
     bool HasCustomerInfo() const override { return false; }
 
-    void Initialize(const ProductProcessors&, const SubscriptionConfig&) override { PeltoAnalytics::ReportUnexpectedState(); }
+    void Initialize(const ProductProcessors&, const SubscriptionConfig&) override {
+        PeltoAnalytics::ReportUnexpectedState();
+    }
     void InitiatePurchase(const std::string&) override { PeltoAnalytics::ReportUnexpectedState(); }
     void RestorePurchases() override { PeltoAnalytics::ReportUnexpectedState(); }
     void RefreshSubscriptionStatus() override { PeltoAnalytics::ReportUnexpectedState(); }

@@ -32,7 +32,9 @@ struct ConsumableProduct {
 struct ConsumableCubesProduct {
     std::string ProductId() const { return product.ProductId(); }
     std::int64_t Cubes() const { return product.data.OptionalLong("cubes").value_or(0); }
-    std::int64_t FirstPurchaseBonusCubes() const { return product.data.OptionalLong("firstPurchaseBonusCubes").value_or(0); }
+    std::int64_t FirstPurchaseBonusCubes() const {
+        return product.data.OptionalLong("firstPurchaseBonusCubes").value_or(0);
+    }
 
     ConsumableProduct product;
 };

@@ -7,7 +7,8 @@ namespace Orvak::Pelto {
 class AndroidNotificationsPlatform final : public IGameNotificationsPlatform {
 public:
     /// Registers the channel, on which new notifications are then sent unless they name another.
-    AndroidNotificationsPlatform(Platform::ILocalNotifications& facility, const GameNotificationChannel& defaultChannel);
+    AndroidNotificationsPlatform(
+        Platform::ILocalNotifications& facility, const GameNotificationChannel& defaultChannel);
 
     GameNotification CreateNotification() const override { return {.group = _defaultChannelId}; }
     void ScheduleNotification(GameNotification& notification) override;

@@ -44,7 +44,8 @@ Task<RequestDispatcher::RequestResult> RequestDispatcher::Execute(
     co_return lastAttempt->Result();
 }
 
-Task<RequestDispatcher::RequestResult> RequestDispatcher::ExecuteSilently(Request request, StatusFilter allowResponseCode) {
+Task<RequestDispatcher::RequestResult> RequestDispatcher::ExecuteSilently(
+    Request request, StatusFilter allowResponseCode) {
     return ExecuteWebRequest(std::move(request), std::move(allowResponseCode), "", NeverShowIndicator);
 }
 
@@ -66,7 +67,8 @@ Task<RequestDispatcher::RequestResult> RequestDispatcher::ExecuteWebRequest(
     Engine::HttpResponse response = co_await Engine::Http::Send(MakeWebRequest(request));
     if (response.result == Engine::HttpResult::ProtocolError) {
         if (!allowResponseCode(response.status)) {
-            throw HttpException(fmt::format("Status code: {}\n\nLocation: {}", response.status, MaskSecrets(request.uri)));
+            throw HttpException(
+                fmt::format("Status code: {}\n\nLocation: {}", response.status, MaskSecrets(request.uri)));
         }
     } else if (response.result != Engine::HttpResult::Success) {
         throw NetworkException();

@@ -15,22 +15,26 @@ std::string TextMember(const std::string& json, std::string_view key) {
 
 } // namespace
 
-Task<RequestDispatcher::RequestResult> ShopUtility::DeliverPlayProduct(PeltoCore& core, std::string productId, std::string receipt) {
+Task<RequestDispatcher::RequestResult> ShopUtility::DeliverPlayProduct(
+    PeltoCore& core, std::string productId, std::string receipt) {
     const DynamicMap purchase{
         {"productId", productId},
         {"packageName", Platform::Current().device.AppIdentifier()},
         {"purchaseToken", TextMember(TextMember(TextMember(receipt, "Payload"), "json"), "purchaseToken")},
     };
-    co_return co_await Backend::Send(core, {.uri = "/api/v0/shop/deliver-play-product", .body = Backend::PlatformBody(core, purchase)});
+    co_return co_await Backend::Send(
+        core, {.uri = "/api/v0/shop/deliver-play-product", .body = Backend::PlatformBody(core, purchase)});
 }
 
-Task<RequestDispatcher::RequestResult> ShopUtility::DeliverAppleProduct(PeltoCore& core, std::string productId, std::string receipt) {
+Task<RequestDispatcher::RequestResult> ShopUtility::DeliverAppleProduct(
+    PeltoCore& core, std::string productId, std::string receipt) {
     const DynamicMap purchase{
         {"productId", productId},
         {"transactionId", TextMember(receipt, "TransactionId")},
         {"receipt", TextMember(receipt, "Payload")},
     };
-    co_return co_await Backend::Send(core, {.uri = "/api/v0/shop/deliver-apple-product", .body = Backend::PlatformBody(core, purchase)});
+    co_return co_await Backend::Send(
+        core, {.uri = "/api/v0/shop/deliver-apple-product", .body = Backend::PlatformBody(core, purchase)});
 }
 
 } // namespace Orvak::Pelto

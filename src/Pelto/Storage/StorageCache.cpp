@@ -63,7 +63,8 @@ void StorageCache::DeleteData(const std::string& key) {
 std::vector<std::string> StorageCache::DataToPurge() const {
     if (_cachedData.size() <= MaxSize) return {};
     std::vector<std::string> keys = AllFilenames();
-    std::ranges::sort(keys, std::greater(), [this](const std::string& key) { return _cachedData.at(key).lastAccessedTime; });
+    std::ranges::sort(
+        keys, std::greater(), [this](const std::string& key) { return _cachedData.at(key).lastAccessedTime; });
     return {keys.begin() + MaxSize, keys.end()};
 }
 

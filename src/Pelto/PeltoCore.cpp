@@ -1,0 +1,95 @@
+#include "Pelto/PeltoCore.h"
+
+#include "Pelto/Ads/MediaNetworkControl.h"
+#include "Pelto/Core/GameBootupConfig.h"
+#include "Pelto/Core/JobRunner.h"
+#include "Pelto/Core/OLog.h"
+#include "Pelto/Core/PeltoConfig.h"
+#include "Pelto/Core/PeltoPrivateConfig.h"
+#include "Pelto/Core/RemoteConfig.h"
+#include "Pelto/Core/TickerProvider.h"
+#include "Pelto/Core/UserPrefs.h"
+#include "Pelto/Core/WorksInProgress.h"
+#include "Pelto/Notifications/LocalNotificationControl.h"
+#include "Pelto/Service/RequestDispatcher.h"
+
+namespace Orvak::Pelto {
+
+/// Each member receives only what stands above it.
+struct PeltoCore::Members {
+    PeltoCore& core;
+    Platform::ICloudApp& app;
+    NoConnectionHandler& noConnectionHandler;
+
+    Pelto::TickerProvider tickerProvider{};
+    const Pelto::PeltoConfig peltoConfig = Pelto::PeltoConfig::Load();
+    Pelto::PeltoPrivateConfig peltoPrivateConfig{};
+    Pelto::GameBootupConfig gameBootupConfig{};
+    Pelto::UserPrefs userPrefs{};
+    Pelto::RemoteConfig remoteConfig{};
+    Pelto::WorksInProgress worksInProgress{};
+    Pelto::RequestDispatcher requestDispatcher{noConnectionHandler, worksInProgress, peltoConfig};
+    Pelto::JobRunner jobRunner{[this](const std::string& message) { core.ShowFatalError(message); }};
+    Pelto::MediaNetworkControl mediaNetworkControl{};
+    Pelto::LocalNotificationControl localNotificationControl{};
+    Ticker& oneSecondTicker = tickerProvider.CreateTicker(1);
+};
+
+PeltoCore::PeltoCore(Platform::ICloudApp& app, NoConnectionHandler& noConnectionHandler)
+    : _members(new Members{*this, app, noConnectionHandler}) {}
+
+PeltoCore::~PeltoCore() = default;
+
+TickerProvider& PeltoCore::TickerProvider() const {
+    return _members->tickerProvider;
+}
+
+const PeltoConfig& PeltoCore::PeltoConfig() const {
+    return _members->peltoConfig;
+}
+
+PeltoPrivateConfig& PeltoCore::PeltoPrivateConfig() const {
+    return _members->peltoPrivateConfig;
+}
+
+GameBootupConfig& PeltoCore::GameBootupConfig() const {
+    return _members->gameBootupConfig;
+}
+
+UserPrefs& PeltoCore::UserPrefs() const {
+    return _members->userPrefs;
+}
+
+RemoteConfig& PeltoCore::RemoteConfig() const {
+    return _members->remoteConfig;
+}
+
+WorksInProgress& PeltoCore::WorksInProgress() const {
+    return _members->worksInProgress;
+}
+
+RequestDispatcher& PeltoCore::RequestDispatcher() const {
+    return _members->requestDispatcher;
+}
+
+JobRunner& PeltoCore::JobRunner() const {
+    return _members->jobRunner;
+}
+
+MediaNetworkControl& PeltoCore::MediaNetworkControl() const {
+    return _members->mediaNetworkControl;
+}
+
+LocalNotificationControl& PeltoCore::LocalNotificationControl() const {
+    return _members->localNotificationControl;
+}
+
+IReadableData<DateTime> PeltoCore::OneSecondTickTock() const {
+    return _members->oneSecondTicker.TickTock();
+}
+
+void PeltoCore::ShowFatalError(const std::string& message) const {
+    OLog::Error(message);
+}
+
+} // namespace Orvak::Pelto

@@ -1,0 +1,128 @@
+#include "Pelto/PeltoSDK.h"
+
+#include "Base/Runtime.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Scene/Time.h"
+#include "Pelto/Analytics/PeltoAnalytics.h"
+#include "Pelto/Core/PeltoConfig.h"
+#include "Pelto/Core/TickerProvider.h"
+#include "Pelto/Core/UserPrefs.h"
+#include "Pelto/Core/UtilityPlugin.h"
+#include "Pelto/Notifications/LocalNotificationControl.h"
+#include "Pelto/Review/ReviewService.h"
+#include "Pelto/Service/NoConnectionHandler.h"
+#include "Platform/Services.h"
+
+namespace Orvak::Pelto {
+
+namespace {
+
+/// Apart from the instance, so that listening does not build the SDK.
+struct StaticEvents {
+    Event<bool> visibilityChanged;
+    Event<> navigateBack;
+};
+
+} // namespace
+
+/// Each member receives only what stands above it.
+struct PeltoSDK::Members {
+    Platform::ICloudApp& app = Platform::Current().cloud;
+    std::shared_ptr<IPeltoEventsPlugin> eventsPlugin;
+    NoConnectionHandler noConnectionHandler;
+    PeltoCore core{app, noConnectionHandler};
+    PeltoServices services{app, core};
+};
+
+struct PeltoSDK::LazyInstance {
+    LazyInstance() {
+        if (std::exchange(Runtime::Current().Singleton<Attempt>().made, true)) {
+            throw std::logic_error("The SDK was used while it was being built or torn down.");
+        }
+        try {
+            sdk.reset(new PeltoSDK());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+
+    struct Attempt {
+        bool made = false;
+    };
+
+    std::unique_ptr<PeltoSDK> sdk;
+    std::exception_ptr failure;
+};
+
+PeltoSDK::PeltoSDK() : _members(std::make_unique<Members>()) {}
+
+PeltoSDK::~PeltoSDK() = default;
+
+PeltoSDK& PeltoSDK::Instance() {
+    const LazyInstance& lazy = Runtime::Current().Singleton<LazyInstance>();
+    if (lazy.failure) std::rethrow_exception(lazy.failure);
+    return *lazy.sdk;
+}
+
+Event<bool>& PeltoSDK::OnPeltoVisibilityChanged() {
+    return Runtime::Current().Singleton<StaticEvents>().visibilityChanged;
+}
+
+Event<>& PeltoSDK::OnRequestNavigateBack() {
+    return Runtime::Current().Singleton<StaticEvents>().navigateBack;
+}
+
+PeltoCore& PeltoSDK::Core() const {
+    return _members->core;
+}
+
+PeltoServices& PeltoSDK::Services() const {
+    return _members->services;
+}
+
+const std::string& PeltoSDK::GameId() const {
+    return Core().PeltoConfig().GameId();
+}
+
+const std::string& PeltoSDK::PlatformId() const {
+    return Core().PeltoConfig().PlatformId();
+}
+
+bool PeltoSDK::HasConsentToShowPersonalizedAds() const {
+    return Core().UserPrefs().HasConsentToShowPersonalizedAds();
+}
+
+void PeltoSDK::RequestStoreReview() const {
+    Services().ReviewService().RequestStoreReview();
+}
+
+void PeltoSDK::SetPeltoEventsPlugin(std::shared_ptr<IPeltoEventsPlugin> plugin) {
+    if (!plugin || _members->eventsPlugin) {
+        PeltoAnalytics::ReportUnexpectedState();
+        return;
+    }
+    _members->eventsPlugin = std::move(plugin);
+}
+
+void PeltoSDK::Update() {
+    if (UtilityPlugin::IsAndroid() && Engine::Input::Current().backWentDown) OnRequestNavigateBack()();
+    Core().TickerProvider().Update(Engine::Time::Delta());
+}
+
+void PeltoSDK::DeepLinkActivated(const std::string& /*url*/) {}
+
+void PeltoSDK::SceneLoaded(const std::string& /*sceneName*/) {}
+
+void PeltoSDK::ApplicationFocusChanged(bool hasFocus) {
+    Core().LocalNotificationControl().ApplicationFocusChanged(hasFocus);
+}
+
+void PeltoSDK::ApplicationPauseChanged(bool pauseStatus) {
+    if (pauseStatus) return;
+}
+
+void PeltoSDK::ExceptionLogged(const std::string& message) {
+    PeltoAnalytics::LogException(NoThrowException(message, "escaped to the engine"));
+}
+
+} // namespace Orvak::Pelto
