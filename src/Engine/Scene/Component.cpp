@@ -42,7 +42,14 @@ void Component::RefreshRunning() {
 
 Task<> Component::StartRoutine(Task<> routine) {
     std::erase_if(_routines, [](const Task<>& known) { return !known.IsPending(); });
-    if (routine.IsPending()) _routines.push_back(routine);
+    if (!routine.IsPending()) return routine;
+    _routines.push_back(routine);
+
+    // A failure is logged only once the last handle has gone, so this one must not be kept past the routine's end.
+    [](Handle<Component> self, Task<> started) -> Task<> {
+        co_await started.WhenDone();
+        if (self) std::erase_if(self->_routines, std::mem_fn(&Task<>::IsDone));
+    }(this, routine);
     return routine;
 }
 
