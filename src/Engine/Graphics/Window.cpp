@@ -22,8 +22,9 @@ constexpr float IconSide = 128;
 class Video final {
 public:
     explicit Video(bool needsDisplay) {
+        const char* desktop = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
         // The environment's choice of a driver wins over these hints.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, needsDisplay ? "x11,wayland" : "offscreen");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, needsDisplay ? desktop : "offscreen");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, needsDisplay ? "0" : "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
