@@ -3,7 +3,6 @@
 #include "Pelto/Ads/MediaNetworkControl.h"
 #include "Pelto/Core/GameBootupConfig.h"
 #include "Pelto/Core/JobRunner.h"
-#include "Pelto/Core/OLog.h"
 #include "Pelto/Core/PeltoConfig.h"
 #include "Pelto/Core/PeltoPrivateConfig.h"
 #include "Pelto/Core/RemoteConfig.h"
@@ -12,12 +11,13 @@
 #include "Pelto/Core/WorksInProgress.h"
 #include "Pelto/Notifications/LocalNotificationControl.h"
 #include "Pelto/Service/RequestDispatcher.h"
+#include "Pelto/UI/Alerts/FatalErrorController.h"
+#include "Pelto/UI/Popups/PopupsStack.h"
 
 namespace Orvak::Pelto {
 
 /// Each member receives only what stands above it.
 struct PeltoCore::Members {
-    PeltoCore& core;
     Platform::ICloudApp& app;
     NoConnectionHandler& noConnectionHandler;
 
@@ -27,16 +27,18 @@ struct PeltoCore::Members {
     Pelto::GameBootupConfig gameBootupConfig{};
     Pelto::UserPrefs userPrefs{};
     Pelto::RemoteConfig remoteConfig{};
+    UI::Popups::PopupsStack popupsStack{};
     Pelto::WorksInProgress worksInProgress{};
     Pelto::RequestDispatcher requestDispatcher{noConnectionHandler, worksInProgress, peltoConfig};
-    Pelto::JobRunner jobRunner{[this](const std::string& message) { core.ShowFatalError(message); }};
+    UI::Alerts::FatalErrorController fatalErrorController{gameBootupConfig};
+    Pelto::JobRunner jobRunner{[this](const std::string& message) { fatalErrorController.ShowError(message); }};
     Pelto::MediaNetworkControl mediaNetworkControl{};
     Pelto::LocalNotificationControl localNotificationControl{};
     Ticker& oneSecondTicker = tickerProvider.CreateTicker(1);
 };
 
 PeltoCore::PeltoCore(Platform::ICloudApp& app, NoConnectionHandler& noConnectionHandler)
-    : _members(new Members{*this, app, noConnectionHandler}) {}
+    : _members(new Members{app, noConnectionHandler}) {}
 
 PeltoCore::~PeltoCore() = default;
 
@@ -64,12 +66,20 @@ RemoteConfig& PeltoCore::RemoteConfig() const {
     return _members->remoteConfig;
 }
 
+UI::Popups::PopupsStack& PeltoCore::PopupsStack() const {
+    return _members->popupsStack;
+}
+
 WorksInProgress& PeltoCore::WorksInProgress() const {
     return _members->worksInProgress;
 }
 
 RequestDispatcher& PeltoCore::RequestDispatcher() const {
     return _members->requestDispatcher;
+}
+
+UI::Alerts::FatalErrorController& PeltoCore::FatalErrorController() const {
+    return _members->fatalErrorController;
 }
 
 JobRunner& PeltoCore::JobRunner() const {
@@ -89,7 +99,7 @@ IReadableData<DateTime> PeltoCore::OneSecondTickTock() const {
 }
 
 void PeltoCore::ShowFatalError(const std::string& message) const {
-    OLog::Error(message);
+    FatalErrorController().ShowError(message);
 }
 
 } // namespace Orvak::Pelto

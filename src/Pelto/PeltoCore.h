@@ -25,10 +25,12 @@ struct PeltoPrivateConfig;
 namespace Auth {
 class AuthControl;
 }
-namespace UI {
+namespace UI::Alerts {
 class FatalErrorController;
+}
+namespace UI::Popups {
 class PopupsStack;
-} // namespace UI
+}
 
 /// The SDK's infrastructure, which nearly every service receives. Its members are built in the order of their
 /// accessors, and live for the whole run. They are only declared here: include the ones that you use.
@@ -43,11 +45,11 @@ public:
     Pelto::GameBootupConfig& GameBootupConfig() const;
     Pelto::UserPrefs& UserPrefs() const;
     Pelto::RemoteConfig& RemoteConfig() const;
-    UI::PopupsStack& PopupsStack() const;
+    UI::Popups::PopupsStack& PopupsStack() const;
     Pelto::WorksInProgress& WorksInProgress() const;
     Pelto::RequestDispatcher& RequestDispatcher() const;
     Auth::AuthControl& AuthControl() const;
-    UI::FatalErrorController& FatalErrorController() const;
+    UI::Alerts::FatalErrorController& FatalErrorController() const;
     Pelto::JobRunner& JobRunner() const;
     Pelto::MediaNetworkControl& MediaNetworkControl() const;
     Pelto::LocalNotificationControl& LocalNotificationControl() const;

@@ -11,6 +11,9 @@
 #include "Pelto/Notifications/LocalNotificationControl.h"
 #include "Pelto/Review/ReviewService.h"
 #include "Pelto/Service/NoConnectionHandler.h"
+#include "Pelto/UI/Alerts/NoConnectionController.h"
+#include "Pelto/UI/OverlayController.h"
+#include "Pelto/UI/Widgets/WorkIndicatorController.h"
 #include "Platform/Services.h"
 
 namespace Orvak::Pelto {
@@ -32,6 +35,9 @@ struct PeltoSDK::Members {
     NoConnectionHandler noConnectionHandler;
     PeltoCore core{app, noConnectionHandler};
     PeltoServices services{app, core};
+    UI::Widgets::WorkIndicatorController workIndicator{core.WorksInProgress()};
+    UI::Alerts::NoConnectionController noConnection{noConnectionHandler};
+    UI::OverlayController overlay{core, services, noConnection, workIndicator};
 };
 
 struct PeltoSDK::LazyInstance {
@@ -92,6 +98,10 @@ bool PeltoSDK::HasConsentToShowPersonalizedAds() const {
     return Core().UserPrefs().HasConsentToShowPersonalizedAds();
 }
 
+UI::OverlayController& PeltoSDK::ResolveOverlayController() const {
+    return _members->overlay;
+}
+
 void PeltoSDK::RequestStoreReview() const {
     Services().ReviewService().RequestStoreReview();
 }
@@ -105,7 +115,8 @@ void PeltoSDK::SetPeltoEventsPlugin(std::shared_ptr<IPeltoEventsPlugin> plugin) 
 }
 
 void PeltoSDK::Update() {
-    if (UtilityPlugin::IsAndroid() && Engine::Input::Current().backWentDown) OnRequestNavigateBack()();
+    const bool backPressed = UtilityPlugin::IsAndroid() && Engine::Input::Current().backWentDown;
+    if (backPressed && !_members->overlay.RequestNavigateBack()) OnRequestNavigateBack()();
     Core().TickerProvider().Update(Engine::Time::Delta());
 }
 

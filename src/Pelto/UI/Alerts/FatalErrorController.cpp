@@ -1,0 +1,34 @@
+#include "Pelto/UI/Alerts/FatalErrorController.h"
+
+#include "Pelto/Core/GameBootupConfig.h"
+#include "Pelto/Core/SupportUtility.h"
+#include "Pelto/Localization/PeltoStrings.h"
+#include "Pelto/PeltoSDK.h"
+
+namespace Orvak::Pelto::UI::Alerts {
+namespace {
+
+std::string PlayerName() {
+    const PeltoSDK& sdk = PeltoSDK::Instance();
+    if (std::string id = sdk.OrvakId().Value(); !id.empty()) return id;
+    if (std::string id = sdk.UserId(); !id.empty()) return id;
+    return Tr("home_panel.player");
+}
+
+} // namespace
+
+void FatalErrorController::ShowError(const std::string& message) {
+    _subtitle.SetValue(Tr("fatal_error_popup.subtitle", {{"playerName", PlayerName()}}));
+    _errorMessage.SetValue(message);
+    AnimateIn();
+}
+
+bool FatalErrorController::CanJoinDiscord() const {
+    return !_gameBootupConfig.DiscordSupportUrl().empty();
+}
+
+void FatalErrorController::JoinDiscord() const {
+    if (CanJoinDiscord()) SupportUtility::OpenDiscord(_gameBootupConfig.DiscordSupportUrl());
+}
+
+} // namespace Orvak::Pelto::UI::Alerts

@@ -1,0 +1,25 @@
+#include "Pelto/UI/OverlayController.h"
+
+#include "Pelto/PeltoCore.h"
+#include "Pelto/PeltoServices.h"
+#include "Pelto/UI/Alerts/FatalErrorController.h"
+#include "Pelto/UI/Alerts/NoConnectionController.h"
+#include "Pelto/UI/Popups/PopupsStack.h"
+#include "Pelto/UI/Widgets/WorkIndicatorController.h"
+
+namespace Orvak::Pelto::UI {
+
+void OverlayController::Update(float deltaTime) {
+    _core.FatalErrorController().Update(deltaTime);
+    _core.PopupsStack().Update(deltaTime);
+    _noConnection.Update(deltaTime);
+    _workIndicator.Update(deltaTime);
+}
+
+bool OverlayController::RequestNavigateBack() {
+    if (_core.FatalErrorController().IsAlertOpen() || _noConnection.IsAlertOpen()) return true;
+    if (_core.PopupsStack().RequestNavigateBack()) return true;
+    return false;
+}
+
+} // namespace Orvak::Pelto::UI
