@@ -10,11 +10,12 @@ namespace Orvak::Pelto::UI::Alerts {
 
 void AlertPanelBase::BuildAlert(const Ui::Nodes& content) {
     Ui::Build(*this, Ui::Box{
-        .children = {
-            Ui::Shape{.style = {.color = PeltoSwatch::Darken80}}.Ref(&_background).BlocksTouches(),
-            Theme::Dialog(content).Ref(&_panelTransform),
-        },
-    });
+                         .children =
+                             {
+                                 Ui::Shape{.style = {.color = PeltoSwatch::Darken80}}.Ref(&_background).BlocksTouches(),
+                                 Theme::Dialog(content).Ref(&_panelTransform),
+                             },
+                     });
 }
 
 void AlertPanelBase::BindAlert(const AlertControllerBase& controller) {
@@ -28,9 +29,11 @@ void FatalErrorPanel::Build() {
         Theme::Centered(Tr("fatal_error_popup.title"), Theme::Heading),
         Theme::Centered({}, Theme::Muted, &_subtitleText),
         Ui::Label{.ref = &_errorMessageText, .style = Theme::Caption, .maxLines = 8, .markup = false}
-            .Padding(Theme::Gap).Background({.color = Theme::Backdrop, .radius = Theme::SmallRadius}),
+            .Padding(Theme::Gap)
+            .Background({.color = Theme::Backdrop, .radius = Theme::SmallRadius}),
         Theme::Button({.ref = &_supportButton, .text = Tr("fatal_error_popup.support")}),
-        Theme::Button({.text = Tr("fatal_error_popup.close"), .kind = Theme::ButtonKind::Secondary,
+        Theme::Button({.text = Tr("fatal_error_popup.close"),
+            .kind = Theme::ButtonKind::Secondary,
             .onTap = [] { Engine::Application::Current().Quit(); }}),
     });
 }
@@ -48,7 +51,8 @@ void NoConnectionPanel::Build() {
         Theme::IconBadge("Offline", Theme::Accent, 64),
         Theme::Centered(Tr("no_connection_popup.title"), Theme::Heading),
         Theme::Centered(Tr("no_connection_popup.description"), Theme::Muted),
-        Theme::Button({.ref = &_retryButton, .text = Tr("no_connection_popup.retry")}).Margin({0, Theme::SmallGap, 0, 0}),
+        Theme::Button({.ref = &_retryButton, .text = Tr("no_connection_popup.retry")})
+            .Margin({0, Theme::SmallGap, 0, 0}),
     });
 }
 

@@ -6,7 +6,8 @@ namespace Orvak::Pelto::UI::Alerts {
 
 NoConnectionController::NoConnectionController(NoConnectionHandler& noConnectionHandler)
     : _noConnectionHandler(noConnectionHandler),
-      _pendingRequestChanged(noConnectionHandler.OnPendingRequestChanged.Connect([this](bool pending) { PendingRequestChanged(pending); })) {
+      _pendingRequestChanged(noConnectionHandler.OnPendingRequestChanged.Connect(
+          [this](bool pending) { PendingRequestChanged(pending); })) {
     PendingRequestChanged(noConnectionHandler.HasPendingRequests());
 }
 

@@ -3,13 +3,17 @@
 namespace Orvak::Pelto::UI::Animation {
 
 AnimationController::AnimationController(float initialValue, float forwardDuration, float reverseDuration)
-    : _data(initialValue), _initialValue(initialValue), _forwardDuration(forwardDuration), _reverseDuration(reverseDuration) {}
+    : _data(initialValue),
+      _initialValue(initialValue),
+      _forwardDuration(forwardDuration),
+      _reverseDuration(reverseDuration) {}
 
 IReadableData<float> AnimationController::Eased(std::function<float(float)> easing) const {
     return _data.Map(std::move(easing));
 }
 
-IReadableData<float> AnimationController::Eased(std::function<float(float)> interval, std::function<float(float)> easing) const {
+IReadableData<float> AnimationController::Eased(
+    std::function<float(float)> interval, std::function<float(float)> easing) const {
     return Eased(std::move(interval)).Map(std::move(easing));
 }
 

@@ -21,7 +21,8 @@ public:
 
     /// The progress through a curve, or through an interval and then a curve.
     [[nodiscard]] IReadableData<float> Eased(std::function<float(float)> easing) const;
-    [[nodiscard]] IReadableData<float> Eased(std::function<float(float)> interval, std::function<float(float)> easing) const;
+    [[nodiscard]] IReadableData<float> Eased(
+        std::function<float(float)> interval, std::function<float(float)> easing) const;
 
     void Forward();
     void Forward(float from);

@@ -152,7 +152,9 @@ float Bounce::In(float k) {
 }
 
 float Bounce::Out(float k) {
-    const auto hop = [k](float center, float height) { return 7.5625f * (k - center / 2.75f) * (k - center / 2.75f) + height; };
+    const auto hop = [k](float center, float height) {
+        return 7.5625f * (k - center / 2.75f) * (k - center / 2.75f) + height;
+    };
     if (k < 1 / 2.75f) return hop(0, 0);
     if (k < 2 / 2.75f) return hop(1.5f, 0.75f);
     return k < 2.5f / 2.75f ? hop(2.25f, 0.9375f) : hop(2.625f, 0.984375f);

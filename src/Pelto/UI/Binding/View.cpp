@@ -23,7 +23,8 @@ void View::Bind(const Ui::ImageRef& image, const IObservable<Engine::Sprite>& sp
 }
 
 void View::BindColor(const Part& part, const IObservable<Color>& color) {
-    Watch(color, [graphic = Engine::Handle(part.object->Get<Ui::Graphic>())](Color value) { graphic->SetColor(value); });
+    Watch(
+        color, [graphic = Engine::Handle(part.object->Get<Ui::Graphic>())](Color value) { graphic->SetColor(value); });
 }
 
 void View::BindActive(const Part& part, const IObservable<bool>& active) {

@@ -12,7 +12,8 @@ void ScaleDownFitter::Update() {
     if (!parent || std::exchange(_lastParentSize, parent->Size()) == parent->Size()) return;
 
     const Vec2 room = parent->Size();
-    const float scale = _maxSize.x > 0 && _maxSize.y > 0 ? std::min({1.0f, room.x / _maxSize.x, room.y / _maxSize.y}) : 0;
+    const float scale =
+        _maxSize.x > 0 && _maxSize.y > 0 ? std::min({1.0f, room.x / _maxSize.x, room.y / _maxSize.y}) : 0;
     Ui::Placement& placement = Owner().Element()->Place();
     placement.width = _maxSize.x * scale;
     placement.height = _maxSize.y * scale;

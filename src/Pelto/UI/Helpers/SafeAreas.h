@@ -15,7 +15,8 @@ private:
 class CanvasSafeArea final : public Engine::Component {
 public:
     /// Without a list it fits its own element.
-    explicit CanvasSafeArea(std::vector<Engine::Handle<Engine::Object>> safeAreas = {}) : _safeAreas(std::move(safeAreas)) {}
+    explicit CanvasSafeArea(std::vector<Engine::Handle<Engine::Object>> safeAreas = {})
+        : _safeAreas(std::move(safeAreas)) {}
 
 private:
     void OnCreated() override;

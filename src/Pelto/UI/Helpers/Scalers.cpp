@@ -10,7 +10,8 @@ namespace Orvak::Pelto::UI {
 namespace {
 
 void ScaleCanvas(Engine::Object& object, float factor) {
-    if (auto* canvas = object.Get<Ui::Canvas>(); canvas && canvas->ScaleFactor() != factor) canvas->SetScaleFactor(factor);
+    if (auto* canvas = object.Get<Ui::Canvas>(); canvas && canvas->ScaleFactor() != factor)
+        canvas->SetScaleFactor(factor);
 }
 
 template <class Scaler>

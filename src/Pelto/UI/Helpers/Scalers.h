@@ -32,7 +32,8 @@ private:
 /// Scales its canvas so that the game's design size fits the room that the top bar leaves.
 class DesignCanvasScaler final : public Engine::Component {
 public:
-    explicit DesignCanvasScaler(float designWidth = 360, float designHeight = 640) : _design{designWidth, designHeight} {}
+    explicit DesignCanvasScaler(float designWidth = 360, float designHeight = 640)
+        : _design{designWidth, designHeight} {}
 
     /// A new top-level canvas with this scaler.
     static Ui::Canvas& CreateCanvas(std::string name, int sortOrder);
@@ -48,7 +49,8 @@ private:
 /// Sizes and moves its camera so that the design is centred in the room that the top bar leaves.
 class DesignCameraScaler final : public Engine::Component {
 public:
-    explicit DesignCameraScaler(float designWidth = 360, float designHeight = 640) : _design{designWidth, designHeight} {}
+    explicit DesignCameraScaler(float designWidth = 360, float designHeight = 640)
+        : _design{designWidth, designHeight} {}
 
 private:
     void OnCreated() override { Update(); }

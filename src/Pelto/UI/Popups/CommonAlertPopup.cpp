@@ -10,10 +10,16 @@ void CommonAlertPopup::Build() {
         Theme::Centered({}, Theme::Heading, &_titleLabel),
         Theme::Centered({}, Theme::Muted, &_descriptionLabel),
         Ui::Box{.align = Ui::Align::Center}.Ref(&_popupWidgetContainer).Hidden(),
-        Theme::Button({.ref = &_primaryButton, .label = &_primaryTitleLabel, .onTap = Call(&CommonAlertPopupController::PrimaryButtonTapped)})
-            .Margin({0, Theme::SmallGap, 0, 0}).Named("PrimaryButton"),
-        Theme::Button({.ref = &_secondaryButton, .label = &_secondaryTitleLabel, .kind = Theme::ButtonKind::Secondary,
-            .onTap = Call(&CommonAlertPopupController::SecondaryButtonTapped)}).Named("SecondaryButton"),
+        Theme::Button({.ref = &_primaryButton,
+                          .label = &_primaryTitleLabel,
+                          .onTap = Call(&CommonAlertPopupController::PrimaryButtonTapped)})
+            .Margin({0, Theme::SmallGap, 0, 0})
+            .Named("PrimaryButton"),
+        Theme::Button({.ref = &_secondaryButton,
+                          .label = &_secondaryTitleLabel,
+                          .kind = Theme::ButtonKind::Secondary,
+                          .onTap = Call(&CommonAlertPopupController::SecondaryButtonTapped)})
+            .Named("SecondaryButton"),
     });
 }
 

@@ -60,7 +60,9 @@ public:
     CustomAlertPopupController(IPopupContainer& popupContainer, std::shared_ptr<PopupWidgetControllerBase> widget)
         : CommonAlertPopupController(popupContainer), _popupWidgetController(std::move(widget)) {}
 
-    [[nodiscard]] const std::shared_ptr<PopupWidgetControllerBase>& PopupWidgetController() const { return _popupWidgetController; }
+    [[nodiscard]] const std::shared_ptr<PopupWidgetControllerBase>& PopupWidgetController() const {
+        return _popupWidgetController;
+    }
 
 private:
     std::shared_ptr<PopupWidgetControllerBase> _popupWidgetController;

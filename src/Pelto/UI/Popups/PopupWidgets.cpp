@@ -34,7 +34,8 @@ private:
 
 } // namespace
 
-void PopupWidgetFactory::CreatePopupWidget(const std::shared_ptr<PopupWidgetControllerBase>& controller, Engine::Object& parent) {
+void PopupWidgetFactory::CreatePopupWidget(
+    const std::shared_ptr<PopupWidgetControllerBase>& controller, Engine::Object& parent) {
     ViewFactory<PopupWidgetControllerBase> widgets;
     widgets.Shows<NoCubesPopupWidgetController, NoCubesPopupWidget>();
     widgets.Shows<ImagePopupWidgetController, ImagePopupWidget>();

@@ -20,15 +20,17 @@ ViewFactory<PopupBaseController> PopupViews() {
 
 void PopupsFactory::Build() {
     Ui::Build(*this, Ui::Box{
-        .children = {
-            Ui::Shape{.style = {.color = Theme::Scrim}}.Ref(&_backgroundFade),
-            Ui::Box{}.Ref(&_popupsContainer).With<CanvasSafeArea>(),
-        },
-    });
+                         .children =
+                             {
+                                 Ui::Shape{.style = {.color = Theme::Scrim}}.Ref(&_backgroundFade),
+                                 Ui::Box{}.Ref(&_popupsContainer).With<CanvasSafeArea>(),
+                             },
+                     });
 }
 
 void PopupsFactory::Setup(PopupsStack& stack) {
-    Watch(stack.TopPopupController(), [this](const std::shared_ptr<PopupBaseController>& top) { TopPopupChanged(top); });
+    Watch(
+        stack.TopPopupController(), [this](const std::shared_ptr<PopupBaseController>& top) { TopPopupChanged(top); });
     BindOpacity(_backgroundFade, stack.BackgroundFade());
 }
 

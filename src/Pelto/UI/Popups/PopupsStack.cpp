@@ -6,7 +6,9 @@ namespace Orvak::Pelto::UI::Popups {
 
 PopupsStack::PopupsStack() {
     _topPopupController
-        .Subscribe([this](const std::shared_ptr<PopupBaseController>& top) { top ? _fadeAnimation.Forward() : _fadeAnimation.Reverse(); })
+        .Subscribe([this](const std::shared_ptr<PopupBaseController>& top) {
+            top ? _fadeAnimation.Forward() : _fadeAnimation.Reverse();
+        })
         .AddTo(_rxSubscriptionGroup);
 }
 
@@ -20,7 +22,8 @@ void PopupsStack::OpenPopup(std::shared_ptr<PopupBaseController> controller) {
 }
 
 void PopupsStack::RemoveFromStack(PopupBaseController& controller) {
-    const auto found = std::ranges::find(_popupControllerStack, &controller, [](const auto& entry) { return entry.get(); });
+    const auto found =
+        std::ranges::find(_popupControllerStack, &controller, [](const auto& entry) { return entry.get(); });
     if (found == _popupControllerStack.end()) return;
     const bool wasTop = *found == _popupControllerStack.back();
     _popupControllerStack.erase(found);

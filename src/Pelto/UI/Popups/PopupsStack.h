@@ -10,7 +10,9 @@ public:
     PopupsStack();
 
     /// Null while no popup is open.
-    [[nodiscard]] IReadableData<std::shared_ptr<PopupBaseController>> TopPopupController() const { return _topPopupController; }
+    [[nodiscard]] IReadableData<std::shared_ptr<PopupBaseController>> TopPopupController() const {
+        return _topPopupController;
+    }
     [[nodiscard]] IObservable<float> BackgroundFade() const;
 
     void OpenPopup(std::shared_ptr<PopupBaseController> controller);

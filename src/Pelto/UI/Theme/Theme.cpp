@@ -39,7 +39,10 @@ Ui::Node IconBadge(std::string_view name, Color color, float size) {
 }
 
 Ui::Node IconButton(std::string_view name, std::function<void()> onTap, Ui::ButtonRef* ref) {
-    return Icon(name, Ink, FingerSize).Padding((FingerSize - IconSize) / 2).OnTap(std::move(onTap), ref).Named(std::string(name));
+    return Icon(name, Ink, FingerSize)
+        .Padding((FingerSize - IconSize) / 2)
+        .OnTap(std::move(onTap), ref)
+        .Named(std::string(name));
 }
 
 Ui::Node Card(const Ui::Node& content) {
@@ -53,7 +56,10 @@ Ui::Node Card(const Ui::Node& content, Color from, Color to) {
 
 Ui::Node Dialog(const Ui::Nodes& content) {
     return Ui::Scroll{.padding = {20, 24, 20, 20}, .gap = Gap, .children = content}
-        .Width(InterfaceConstants::PopupWidth).Margin({0, Gutter}).Anchor(Ui::At::Center).Background(DialogLook);
+        .Width(InterfaceConstants::PopupWidth)
+        .Margin({0, Gutter})
+        .Anchor(Ui::At::Center)
+        .Background(DialogLook);
 }
 
 Ui::Node Button(const ButtonOptions& options) {
@@ -65,11 +71,13 @@ Ui::Node Button(const ButtonOptions& options) {
         .style = {.color = fill, .radius = Round},
         .padding = {options.small ? 14.0f : 20.0f, 0},
         .gap = SmallGap,
-        .children = {
-            options.icon,
-            Ui::Label{.ref = options.label, .text = options.text, .style = style, .fit = true},
-        },
-    }.Height(options.small ? 34 : ButtonHeight);
+        .children =
+            {
+                options.icon,
+                Ui::Label{.ref = options.label, .text = options.text, .style = style, .fit = true},
+            },
+    }
+        .Height(options.small ? 34 : ButtonHeight);
 }
 
 Ui::Node Centered(std::string text, const Engine::TextStyle& style, Ui::LabelRef* ref) {
@@ -79,10 +87,11 @@ Ui::Node Centered(std::string text, const Engine::TextStyle& style, Ui::LabelRef
 Ui::Node Figure(std::string_view emblem, Ui::LabelRef* ref, const Engine::TextStyle& style, std::string text) {
     return Ui::Row{
         .gap = style.size * 0.3f,
-        .children = {
-            Ui::Image{.sprite = emblem}.Size(style.size * 1.25f),
-            Ui::Label{.ref = ref, .text = std::move(text), .style = style, .fit = true},
-        },
+        .children =
+            {
+                Ui::Image{.sprite = emblem}.Size(style.size * 1.25f),
+                Ui::Label{.ref = ref, .text = std::move(text), .style = style, .fit = true},
+            },
     };
 }
 
@@ -93,32 +102,46 @@ Ui::Node Chip(std::string text, Color color, Ui::LabelRef* ref) {
         .padding = {8, 3},
         .align = Ui::Align::Center,
         .children = {Ui::Label{.ref = ref, .text = std::move(text), .style = style, .fit = true}},
-    }.Background({.color = color, .radius = Round});
+    }
+        .Background({.color = color, .radius = Round});
 }
 
 Ui::Node MenuRow(const RowOptions& options) {
     const bool hasSubtitle = options.subtitleRef || !options.subtitle.empty();
     const Ui::Node row = Card(Ui::Row{
-        .gap = Gap,
-        .children = {
-            options.icon.empty() ? Ui::Node() : IconBadge(options.icon, options.color),
-            Ui::Column{
-                .gap = 2,
-                .children = {
-                    Ui::Label{.ref = options.titleRef, .text = options.title, .style = Strong, .maxLines = 2},
-                    hasSubtitle ? Ui::Label{.ref = options.subtitleRef, .text = options.subtitle, .style = Caption.WithSize(13)} : Ui::Node(),
-                },
-            }.Grow(),
-            options.trailing || !options.onTap ? options.trailing : Icon("Chevron", FaintInk, 20),
-        },
-    }).Padding({Gutter, Gap}).MinHeight(56);
+                                  .gap = Gap,
+                                  .children =
+                                      {
+                                          options.icon.empty() ? Ui::Node() : IconBadge(options.icon, options.color),
+                                          Ui::Column{
+                                              .gap = 2,
+                                              .children =
+                                                  {
+                                                      Ui::Label{.ref = options.titleRef,
+                                                          .text = options.title,
+                                                          .style = Strong,
+                                                          .maxLines = 2},
+                                                      hasSubtitle ? Ui::Label{.ref = options.subtitleRef,
+                                                                        .text = options.subtitle,
+                                                                        .style = Caption.WithSize(13)}
+                                                                  : Ui::Node(),
+                                                  },
+                                          }
+                                              .Grow(),
+                                          options.trailing || !options.onTap ? options.trailing
+                                                                             : Icon("Chevron", FaintInk, 20),
+                                      },
+                              })
+                             .Padding({Gutter, Gap})
+                             .MinHeight(56);
     return options.onTap ? row.OnTap(options.onTap) : row;
 }
 
 Ui::Node Field(Ui::Input input) {
     input.style = Body.WithSize(16);
-    return input.Padding({14, 0}).Height(ButtonHeight).Background(
-        {.color = Backdrop, .radius = Gap, .borderWidth = 1, .borderColor = PeltoSwatch::Lighten80});
+    return input.Padding({14, 0})
+        .Height(ButtonHeight)
+        .Background({.color = Backdrop, .radius = Gap, .borderWidth = 1, .borderColor = PeltoSwatch::Lighten80});
 }
 
 Ui::Node Divider() {
@@ -131,11 +154,12 @@ Ui::Node EmptyState(std::string_view icon, std::string title, std::string text) 
         .padding = {Gutter * 2, Gutter * 2},
         .gap = SmallGap,
         .justify = Ui::Justify::Center,
-        .children = {
-            IconBadge(icon, FaintInk, 72).Margin({0, 0, 0, SmallGap}),
-            Centered(std::move(title), Heading),
-            hasText ? Centered(std::move(text), Muted) : Ui::Node(),
-        },
+        .children =
+            {
+                IconBadge(icon, FaintInk, 72).Margin({0, 0, 0, SmallGap}),
+                Centered(std::move(title), Heading),
+                hasText ? Centered(std::move(text), Muted) : Ui::Node(),
+            },
     };
 }
 

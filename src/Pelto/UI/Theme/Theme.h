@@ -46,7 +46,10 @@ inline constexpr float IconSize = 24;
 inline constexpr float ButtonHeight = 48;
 
 inline constexpr Engine::ShapeStyle CardLook{.color = Surface, .radius = Radius};
-inline constexpr Engine::ShapeStyle DialogLook{.color = Surface, .radius = 24, .borderWidth = 1, .borderColor = Hairline,
+inline constexpr Engine::ShapeStyle DialogLook{.color = Surface,
+    .radius = 24,
+    .borderWidth = 1,
+    .borderColor = Hairline,
     .shadow = {PeltoSwatch::Darken40, {0, -8}, 24}};
 
 /// The coloured emblems.
@@ -94,7 +97,8 @@ Ui::Node Button(const ButtonOptions& options);
 Ui::Node Centered(std::string text, const Engine::TextStyle& style, Ui::LabelRef* ref = nullptr);
 
 /// An emblem followed by a number.
-Ui::Node Figure(std::string_view emblem, Ui::LabelRef* ref, const Engine::TextStyle& style = Amount, std::string text = {});
+Ui::Node Figure(
+    std::string_view emblem, Ui::LabelRef* ref, const Engine::TextStyle& style = Amount, std::string text = {});
 
 /// A few words on a small pill.
 Ui::Node Chip(std::string text, Color color = Accent, Ui::LabelRef* ref = nullptr);

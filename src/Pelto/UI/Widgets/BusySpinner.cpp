@@ -7,12 +7,16 @@
 namespace Orvak::Pelto::UI::Widgets {
 
 void BusySpinner::Build() {
-    Ui::Build(*this, Ui::Box{
-        .children = {
-            Ui::Image{.sprite = Theme::Emblem::Spinner, .tint = Theme::Ink}.Fill().Ref(&_spinner),
-            Ui::Image{.sprite = Theme::Emblem::Logo}.Span({0.27f, 0.27f}, {0.73f, 0.73f}).Ref(&_centerIcon),
-        },
-    }.Size(56).Named("BusySpinner"));
+    Ui::Build(*this,
+        Ui::Box{
+            .children =
+                {
+                    Ui::Image{.sprite = Theme::Emblem::Spinner, .tint = Theme::Ink}.Fill().Ref(&_spinner),
+                    Ui::Image{.sprite = Theme::Emblem::Logo}.Span({0.27f, 0.27f}, {0.73f, 0.73f}).Ref(&_centerIcon),
+                },
+        }
+            .Size(56)
+            .Named("BusySpinner"));
 }
 
 void BusySpinner::Update() {

@@ -10,18 +10,23 @@ namespace Orvak::Pelto::UI::Widgets {
 
 void WorkIndicator::Build() {
     Ui::Build(*this, Ui::Box{
-        .children = {
-            Ui::Shape{.style = {.color = Theme::Scrim}}.Ref(&_backgroundGroup).BlocksTouches(),
-            Ui::Column{
-                .padding = 20,
-                .gap = Theme::Gap,
-                .children = {
-                    Ui::Embed<BusySpinner>(),
-                    Theme::Centered({}, Theme::Strong, &_label),
-                },
-            }.MaxWidth(InterfaceConstants::PopupWidth).Anchor(Ui::At::Center).Background(Theme::DialogLook),
-        },
-    });
+                         .children =
+                             {
+                                 Ui::Shape{.style = {.color = Theme::Scrim}}.Ref(&_backgroundGroup).BlocksTouches(),
+                                 Ui::Column{
+                                     .padding = 20,
+                                     .gap = Theme::Gap,
+                                     .children =
+                                         {
+                                             Ui::Embed<BusySpinner>(),
+                                             Theme::Centered({}, Theme::Strong, &_label),
+                                         },
+                                 }
+                                     .MaxWidth(InterfaceConstants::PopupWidth)
+                                     .Anchor(Ui::At::Center)
+                                     .Background(Theme::DialogLook),
+                             },
+                     });
 }
 
 void WorkIndicator::Setup(const WorkIndicatorController& controller) {
