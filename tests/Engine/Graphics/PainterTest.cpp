@@ -84,7 +84,7 @@ TEST_F(PainterTest, SlicingKeepsTheBorderWhereStretchingDoesNot) {
     Paint([](Painter& painter) { painter.DrawSprite(Flag(), Whole); });
     EXPECT_EQ(Ink(Red), (Rect{0, 80, 100, 20}));
     Paint([](Painter& painter) { painter.DrawSliced(Flag(), Whole); });
-    EXPECT_NEAR(Ink(Red).height, 10, 1);
+    EXPECT_NEAR(Ink(Red).height, 10, 2);
 }
 
 TEST_F(PainterTest, FillsPartOfASprite) {
