@@ -1,6 +1,7 @@
 #include "Pelto/PeltoCore.h"
 
 #include "Pelto/Ads/MediaNetworkControl.h"
+#include "Pelto/Auth/AuthControl.h"
 #include "Pelto/Core/GameBootupConfig.h"
 #include "Pelto/Core/JobRunner.h"
 #include "Pelto/Core/PeltoConfig.h"
@@ -30,6 +31,7 @@ struct PeltoCore::Members {
     UI::Popups::PopupsStack popupsStack{};
     Pelto::WorksInProgress worksInProgress{};
     Pelto::RequestDispatcher requestDispatcher{noConnectionHandler, worksInProgress, peltoConfig};
+    Auth::AuthControl authControl{app, requestDispatcher};
     UI::Alerts::FatalErrorController fatalErrorController{gameBootupConfig};
     Pelto::JobRunner jobRunner{[this](const std::string& message) { fatalErrorController.ShowError(message); }};
     Pelto::MediaNetworkControl mediaNetworkControl{};
@@ -76,6 +78,10 @@ WorksInProgress& PeltoCore::WorksInProgress() const {
 
 RequestDispatcher& PeltoCore::RequestDispatcher() const {
     return _members->requestDispatcher;
+}
+
+Auth::AuthControl& PeltoCore::AuthControl() const {
+    return _members->authControl;
 }
 
 UI::Alerts::FatalErrorController& PeltoCore::FatalErrorController() const {

@@ -3,12 +3,15 @@
 #include "Base/Runtime.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Time.h"
+#include "Pelto/Account/CloudAccount.h"
 #include "Pelto/Analytics/PeltoAnalytics.h"
+#include "Pelto/Auth/AuthControl.h"
 #include "Pelto/Core/PeltoConfig.h"
 #include "Pelto/Core/TickerProvider.h"
 #include "Pelto/Core/UserPrefs.h"
 #include "Pelto/Core/UtilityPlugin.h"
 #include "Pelto/Notifications/LocalNotificationControl.h"
+#include "Pelto/Profile/CloudProfile.h"
 #include "Pelto/Review/ReviewService.h"
 #include "Pelto/Service/NoConnectionHandler.h"
 #include "Pelto/UI/Alerts/NoConnectionController.h"
@@ -86,6 +89,10 @@ PeltoServices& PeltoSDK::Services() const {
     return _members->services;
 }
 
+Account::CloudSave& PeltoSDK::CloudSave() const {
+    return CloudAccount().CloudSave();
+}
+
 const std::string& PeltoSDK::GameId() const {
     return Core().PeltoConfig().GameId();
 }
@@ -96,6 +103,26 @@ const std::string& PeltoSDK::PlatformId() const {
 
 bool PeltoSDK::HasConsentToShowPersonalizedAds() const {
     return Core().UserPrefs().HasConsentToShowPersonalizedAds();
+}
+
+std::string PeltoSDK::UserId() const {
+    return Core().AuthControl().User().UserId();
+}
+
+std::int64_t PeltoSDK::UserCreationTimestamp() const {
+    return Core().AuthControl().User().CreationTimestamp();
+}
+
+IReadableData<std::string> PeltoSDK::OrvakId() const {
+    return CloudProfile().OrvakId();
+}
+
+IReadableData<Profile::PlayerAbilitiesData> PeltoSDK::PlayerAbilities() const {
+    return CloudProfile().PlayerAbilities();
+}
+
+Task<std::string> PeltoSDK::FetchBearerToken() const {
+    return Core().AuthControl().FetchBearerToken();
 }
 
 UI::OverlayController& PeltoSDK::ResolveOverlayController() const {
@@ -120,7 +147,9 @@ void PeltoSDK::Update() {
     Core().TickerProvider().Update(Engine::Time::Delta());
 }
 
-void PeltoSDK::DeepLinkActivated(const std::string& /*url*/) {}
+void PeltoSDK::DeepLinkActivated(const std::string& url) {
+    Core().AuthControl().DeepLinkActivated(url);
+}
 
 void PeltoSDK::SceneLoaded(const std::string& /*sceneName*/) {}
 

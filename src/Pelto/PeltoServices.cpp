@@ -1,10 +1,16 @@
 #include "Pelto/PeltoServices.h"
 
+#include "Pelto/Account/AccountService.h"
+#include "Pelto/Account/CloudAccount.h"
 #include "Pelto/Core/BootupAppChecker.h"
 #include "Pelto/Iap/IapService.h"
 #include "Pelto/PeltoCore.h"
+#include "Pelto/Profile/CloudProfile.h"
 #include "Pelto/Review/ReviewService.h"
+#include "Pelto/Service/DiscordVerifyService.h"
+#include "Pelto/Service/NostrService.h"
 #include "Pelto/Service/TermsConditionsService.h"
+#include "Pelto/Settings/CloudSettings.h"
 #include "Pelto/Shop/BankService.h"
 #include "Pelto/Shop/GameStoreService.h"
 #include "Pelto/Shop/ShopService.h"
@@ -17,19 +23,33 @@ struct PeltoServices::Members {
     Platform::ICloudApp& app;
     PeltoCore& core;
 
+    Account::AccountService accountService{core};
+    Pelto::DiscordVerifyService discordVerifyService{core};
     Pelto::ShopService shopService{core};
     Pelto::BankService bankService{core};
+    Account::CloudAccount cloudAccount{core};
+    Profile::CloudProfile cloudProfile{core, accountService};
+    Settings::CloudSettings cloudSettings{core};
     Pelto::IapService iapService{};
     Pelto::GameStoreService gameStoreService{};
     Pelto::StorageService storageService{};
     Pelto::ReviewService reviewService{};
     Pelto::BootupAppChecker bootupAppChecker{core, iapService};
     Pelto::TermsConditionsService termsConditionsService{core};
+    Pelto::NostrService nostrService{core};
 };
 
 PeltoServices::PeltoServices(Platform::ICloudApp& app, PeltoCore& core) : _members(new Members{app, core}) {}
 
 PeltoServices::~PeltoServices() = default;
+
+Account::AccountService& PeltoServices::AccountService() const {
+    return _members->accountService;
+}
+
+DiscordVerifyService& PeltoServices::DiscordVerifyService() const {
+    return _members->discordVerifyService;
+}
 
 ShopService& PeltoServices::ShopService() const {
     return _members->shopService;
@@ -37,6 +57,18 @@ ShopService& PeltoServices::ShopService() const {
 
 BankService& PeltoServices::BankService() const {
     return _members->bankService;
+}
+
+Account::CloudAccount& PeltoServices::CloudAccount() const {
+    return _members->cloudAccount;
+}
+
+Profile::CloudProfile& PeltoServices::CloudProfile() const {
+    return _members->cloudProfile;
+}
+
+Settings::CloudSettings& PeltoServices::CloudSettings() const {
+    return _members->cloudSettings;
 }
 
 IapService& PeltoServices::IapService() const {
@@ -61,6 +93,10 @@ BootupAppChecker& PeltoServices::BootupAppChecker() const {
 
 TermsConditionsService& PeltoServices::TermsConditionsService() const {
     return _members->termsConditionsService;
+}
+
+NostrService& PeltoServices::NostrService() const {
+    return _members->nostrService;
 }
 
 } // namespace Orvak::Pelto

@@ -12,7 +12,7 @@ struct Credential;
 
 namespace Orvak::Pelto {
 struct PeltoConfig;
-class PeltoPrivateConfig;
+struct PeltoPrivateConfig;
 class RequestDispatcher;
 } // namespace Orvak::Pelto
 

@@ -34,6 +34,9 @@ public:
     /// Assigned at every notification of the authentication service, also when nothing changed.
     [[nodiscard]] IReadableData<Auth::UserData> UserData() const { return _userData; }
 
+    /// The database path "users/<id>/<below>" of whoever is signed in, and the empty text while nobody is.
+    [[nodiscard]] IReadableData<std::string> UserPath(std::string below) const;
+
     // Reading these before the user is valid is reported as an unexpected state.
     [[nodiscard]] bool IsSignedIn() const;
     [[nodiscard]] std::string UserId() const;

@@ -1,11 +1,9 @@
 #include "Pelto/Core/GameBootupConfig.h"
 
 #include "Base/Json.h"
-#include "Base/Text.h"
 #include "Engine/Resources/Resources.h"
 #include "Pelto/Core/PeltoSwatch.h"
-#include "Pelto/Core/UtilityPlugin.h"
-#include "Pelto/Localization/LanguageCodes.h"
+#include "Pelto/Core/RecordReaders.h"
 
 namespace Orvak::Pelto {
 
@@ -24,11 +22,7 @@ std::int64_t ReadDate(const DataObject& data, std::string_view key) {
 }
 
 std::string ReadLocalizedText(const DataObject& data, std::string_view key) {
-    const DataObject texts = data.ChildOrEmpty(key);
-    DynamicMap byLanguage;
-    for (const std::string& language : texts.Keys()) byLanguage.Set(language, texts.StringOrReport(language, "<null>"));
-    const std::string english = byLanguage[LanguageCodes::English].StringOr();
-    return Text::Replace(byLanguage[UtilityPlugin::DeviceLanguageCode()].StringOr(english), "\\n", "\n");
+    return LocalizedString(data.ChildOrEmpty(key));
 }
 
 } // namespace

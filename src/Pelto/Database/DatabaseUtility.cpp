@@ -26,6 +26,10 @@ void DatabaseUtility::StopObservingDatabase() {
     Platform::Current().cloud.Database().GoOffline();
 }
 
+void DatabaseUtility::ResumeObservingDatabase() {
+    Platform::Current().cloud.Database().GoOnline();
+}
+
 bool DatabaseErrorHandler::IsFatal(const Platform::DatabaseError& error) {
     return error.code != Platform::DatabaseError::NetworkError && error.code != Platform::DatabaseError::Disconnected;
 }

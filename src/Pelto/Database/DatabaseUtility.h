@@ -17,6 +17,8 @@ Platform::DatabaseReference DefaultDatabaseRootReference();
 Platform::DatabaseReference EsportsDatabaseRootReference(Platform::ICloudApp& app);
 /// Takes the default database offline, which silences its listeners.
 void StopObservingDatabase();
+/// Brings it back, with its listeners and the writes that have waited.
+void ResumeObservingDatabase();
 
 } // namespace DatabaseUtility
 

@@ -1,10 +1,9 @@
 #include "Pelto/Service/Backend.h"
 
 #include "Base/Json.h"
+#include "Pelto/Auth/AuthControl.h"
 #include "Pelto/Core/PeltoConfig.h"
 #include "Pelto/PeltoCore.h"
-#include "Platform/Cloud/Auth.h"
-#include "Platform/Cloud/CloudApp.h"
 #include "Platform/Services.h"
 
 namespace Orvak::Pelto {
@@ -40,7 +39,7 @@ Task<RequestDispatcher::RequestResult> Backend::Send(PeltoCore& core, BackendCal
         .timeout = call.timeout,
     };
     if (call.authorized) {
-        if (!call.bearerToken) call.bearerToken = co_await Platform::Current().cloud.Auth().IdToken(false);
+        if (!call.bearerToken) call.bearerToken = co_await core.AuthControl().FetchBearerToken();
         request.authorization = "Bearer " + *call.bearerToken;
     }
     RequestDispatcher& dispatcher = core.RequestDispatcher();

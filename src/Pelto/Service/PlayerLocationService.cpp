@@ -1,0 +1,68 @@
+#include "Pelto/Service/PlayerLocationService.h"
+
+#include "Engine/Net/Http.h"
+#include "Pelto/Analytics/PeltoAnalytics.h"
+#include "Pelto/Core/PeltoConfig.h"
+#include "Pelto/PeltoCore.h"
+#include "Pelto/Service/Backend.h"
+#include "Pelto/Service/NoConnectionHandler.h"
+#include "Platform/Services.h"
+
+namespace Orvak::Pelto::PlayerLocationService {
+namespace {
+
+using CloudResult = BackendReply;
+
+/// Yields nothing if the host cannot be reached, or its envelope tells of a failure.
+Task<std::optional<CloudResult>> PerformFetch(Engine::HttpRequest request) {
+    for (int attempt = 1; attempt <= MaxAttempts; ++attempt) {
+        const Engine::HttpResponse response = co_await Engine::Http::Send(request);
+        if (response.result == Engine::HttpResult::ProtocolError) {
+            throw HttpException(fmt::format("Status code: {}", response.status));
+        }
+        if (response.result == Engine::HttpResult::Success) {
+            const CloudResult result = CloudResult::Parse(response.body);
+            co_return result.IsOk() ? std::optional(result) : std::nullopt;
+        }
+        co_await Delay(std::chrono::milliseconds(NoConnectionHandler::GetDelayForAttempt(attempt)));
+    }
+    co_return std::nullopt;
+}
+
+IpApiResult ReadLocation(const DynamicMap& data) {
+    return {
+        .query = data["query"].StringOr(),
+        .status = data["status"].StringOr(),
+        .message = data["message"].StringOr(),
+        .continent = data["continent"].StringOr(),
+        .continentCode = data["continentCode"].StringOr(),
+        .country = data["country"].StringOr(),
+        .countryCode = data["countryCode"].StringOr(),
+        .region = data["region"].StringOr(),
+        .regionName = data["regionName"].StringOr(),
+    };
+}
+
+} // namespace
+
+Task<std::optional<IpApiResult>> GetPlayerLocation(std::string bearerToken, const PeltoCore& core) {
+    const Engine::HttpRequest request{
+        .url = Platform::Current().hosts.location + "/getIP",
+        .headers = {{"Authorization", "Bearer " + bearerToken}, {"x-orvak-platform", "play"},
+            {"x-orvak-game", core.PeltoConfig().gameId}},
+    };
+    try {
+        const auto result = co_await PerformFetch(request);
+        if (result) {
+            if (IpApiResult location = ReadLocation(result->RequiredData()); location.status == "success")
+                co_return location;
+        }
+        PeltoAnalytics::ReportUnexpectedState(result ? "IpApi failed: " + result->msg : "IpApi failed");
+    } catch (const std::exception& error) {
+        OLog::Error(std::string("Failed to read location: ") + error.what());
+        PeltoAnalytics::LogException(error);
+    }
+    co_return std::nullopt;
+}
+
+} // namespace Orvak::Pelto::PlayerLocationService
