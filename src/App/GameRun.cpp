@@ -2,6 +2,7 @@
 
 #include "Base/Files.h"
 #include "Engine/Resources/Resources.h"
+#include "Sandbox/World.h"
 
 namespace Orvak::App {
 namespace {
@@ -26,6 +27,7 @@ GameRun::GameRun(const Settings& settings, bool showWindow, const Host& host) : 
     host.prepare();
     RequireAssets();
     Files::CreatePrivateFolder(settings.dataFolder);
+    Sandbox::World::Start({settings.language, settings.installedApps});
     _window.emplace(settings.Window(showWindow));
     _application.emplace(settings.screen, &*_window);
     host.start();
@@ -36,7 +38,7 @@ void GameRun::OpenOnceHeard(const std::string& link) {
     _pendingLink = _application->AfterUpdate.Connect([this, link] {
         if (_application->DeepLinkActivated.IsEmpty()) return;
         _pendingLink.Disconnect();
-        _application->OpenDeepLink(link);
+        Sandbox::World::Current().OpenLink(link);
     });
 }
 

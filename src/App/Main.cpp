@@ -16,7 +16,7 @@ void Play(Engine::Application& application) {
             if (event.kind == Kind::Restored) application.SetPaused(false);
             application.Send(std::move(event));
         }
-        if (!application.IsPaused()) application.Step(std::exchange(seconds, 0));
+        if (!application.IsInBackground()) application.Step(std::exchange(seconds, 0));
     }
 }
 

@@ -71,7 +71,7 @@ void Driver::RunFile(const std::filesystem::path& file) {
 
 void Driver::Step() {
     Engine::Application& application = Application();
-    if (application.IsPaused() || application.IsQuitting()) {
+    if (application.IsInBackground() || application.IsQuitting()) {
         _secondsInBackground += FrameSeconds;
         return;
     }
@@ -99,7 +99,8 @@ bool Driver::WaitUntil(const std::function<bool()>& done, double seconds) {
 }
 
 void Driver::Send(Engine::WindowEvent event) {
-    if (Application().IsPaused() || Application().IsQuitting()) throw Failure("The game is not in the foreground.");
+    if (Application().IsInBackground() || Application().IsQuitting())
+        throw Failure("The game is not in the foreground.");
     Application().Send(std::move(event));
     Step();
 }

@@ -65,4 +65,8 @@ Rect Sprite::FitInside(const Rect& area) const {
     return Rect::Around(area.Center(), Size() * std::min(area.width / Size().x, area.height / Size().y));
 }
 
+Picture Sprite::ToPicture() const {
+    return _source ? _source->Rasterize(_source->LevelFor(1)) : Picture();
+}
+
 } // namespace Orvak::Engine

@@ -49,6 +49,9 @@ public:
     /// The largest rectangle of the sprite's proportions in the middle of `area`.
     [[nodiscard]] Rect FitInside(const Rect& area) const;
 
+    /// Its pixels at its own size; empty for a null sprite.
+    [[nodiscard]] Picture ToPicture() const;
+
     [[nodiscard]] const SpriteSource* Source() const { return _source.get(); }
 
 private:

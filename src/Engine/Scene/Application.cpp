@@ -33,6 +33,7 @@ struct Application::State {
     double unsteppedSeconds = 0;
     int targetFrameRate = 60;
     bool paused = false;
+    bool covered = false;
     bool hasFocus = true;
     bool quitting = false;
 };
@@ -72,7 +73,7 @@ void Application::Step(float seconds) {
     Scene& scene = _state->scene;
     ++time._frameCount;
     time._unscaledDelta = std::min(seconds, LongestFrame);
-    time._delta = time._unscaledDelta * time._scale;
+    time._delta = _state->covered ? 0 : time._unscaledDelta * time._scale;
     time._unscaledSinceStart += time._unscaledDelta;
     time._sinceStart += time._delta;
 
@@ -103,6 +104,7 @@ void Application::ReadInput() {
 
     // Code that polls must see every edge, so a frame takes events only up to the first press, release or back key.
     bool pointerMoved = false;
+    const bool wasCovered = _state->covered;
     while (!_state->events.empty() && !input.pointerWentDown && !input.pointerWentUp && !input.backWentDown) {
         if (pointerMoved && _state->events.front().kind == Kind::PointerUp) break;
         const WindowEvent event = std::move(_state->events.front());
@@ -114,7 +116,7 @@ void Application::ReadInput() {
         case Kind::Back: input.backWentDown = true; break;
         case Kind::Minimized: SetPaused(true); break;
         case Kind::Restored: SetPaused(false); break;
-        case Kind::FocusGained: SetFocus(true); break;
+        case Kind::FocusGained: SetFocus(!_state->covered); break;
         case Kind::FocusLost: SetFocus(false); break;
         case Kind::Quit: Quit(); break;
         default: break;
@@ -123,6 +125,7 @@ void Application::ReadInput() {
             input.pointer = event.position;
         Guarded([&] { Ui::TouchRouter::Current().Route(event); });
     }
+    if (wasCovered && std::exchange(input, Input{.pointer = input.pointer}).backWentDown) Guarded(BackWhileCovered);
 }
 
 void Application::RunFixedSteps() {
@@ -154,6 +157,7 @@ Picture Application::Capture(Object& element, float scale) {
 }
 
 void Application::SetPaused(bool paused) {
+    paused = paused || _state->covered;
     if (std::exchange(_state->paused, paused) == paused) return;
     if (paused) {
         Ui::TouchRouter::Current().Cancel();
@@ -164,9 +168,18 @@ void Application::SetPaused(bool paused) {
     if (!paused) SetFocus(true);
 }
 
+void Application::SetCovered(bool covered) {
+    _state->covered = covered;
+    SetPaused(covered);
+}
+
 void Application::SetFocus(bool hasFocus) {
     if (std::exchange(_state->hasFocus, hasFocus) == hasFocus) return;
     _state->scene.ForEachRunningComponent([=](Component& component) { component.OnApplicationFocus(hasFocus); });
+}
+
+bool Application::IsInBackground() const {
+    return _state->paused && !_state->covered;
 }
 
 bool Application::IsPaused() const {

@@ -47,6 +47,11 @@ public:
     /// Frames go on for as long as the owner steps them.
     void SetPaused(bool paused);
     [[nodiscard]] bool IsPaused() const;
+    /// The system's own screens lie over the app. Until they go it stays paused, its scaled time stands still and
+    /// `Input` shows nothing. Canvases still take touches, and the back key raises `BackWhileCovered`.
+    void SetCovered(bool covered);
+    /// Paused and not covered: there is nothing to show, so the owner runs no frames.
+    [[nodiscard]] bool IsInBackground() const;
     void OpenDeepLink(const std::string& url);
 
     /// Asks for the run to end after this frame. Components hear of it when the application is destroyed.
@@ -60,6 +65,7 @@ public:
 
     Event<std::string> DeepLinkActivated;
     Event<bool> PauseChanged;
+    Event<> BackWhileCovered;
 
     // Where the engine's other systems join the frame.
     Event<> AfterFixedUpdate;

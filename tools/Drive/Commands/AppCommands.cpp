@@ -23,11 +23,6 @@ void SetPaused(Driver& driver, Arguments&) {
     driver.Step();
 }
 
-void Link(Driver& driver, Arguments& arguments) {
-    driver.Application().OpenDeepLink(arguments.Word());
-    driver.Step();
-}
-
 void Allow(Driver& driver, Arguments& arguments) {
     driver.Allow(arguments.Word());
 }
@@ -42,7 +37,6 @@ constexpr Command Table[] = {
     {"restart", "", "quit the game and launch it again", Restart},
     {"pause", "", "send it to the background, where no frames run", SetPaused<true>},
     {"resume", "", "bring it back", SetPaused<false>},
-    {"link", "URL", "open a link in it", Link},
     {"allow", "\"text\"", "announce errors that contain this text", Allow},
     {"include", "FILE", "run another script", Include},
 };

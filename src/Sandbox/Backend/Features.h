@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Orvak::Sandbox {
+
+class Backend;
+
+/// Gives the backend the routes, hooks and seed data of every file in "Features".
+void AddFeatures(Backend& backend);
+
+void AddAdRewards(Backend& backend);
+void AddBootup(Backend& backend);
+void AddChatVerification(Backend& backend);
+void AddGameSettings(Backend& backend);
+void AddLocation(Backend& backend);
+void AddNostr(Backend& backend);
+void AddProfiles(Backend& backend);
+void AddShop(Backend& backend);
+void AddTwitter(Backend& backend);
+
+} // namespace Orvak::Sandbox

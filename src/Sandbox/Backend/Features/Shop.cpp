@@ -1,0 +1,37 @@
+#include "Sandbox/Backend/Backend.h"
+#include "Sandbox/Backend/Features.h"
+
+namespace Orvak::Sandbox {
+namespace {
+
+/// Returns the reply's data.
+Dynamic Deliver(Backend& backend, const std::string& userId, const Dynamic& product) {
+    const std::string bank = backend.BankPath(userId);
+    const std::string key = backend.state.NewId("purchase");
+    const Dynamic& productId = product.At("productId");
+    const int gems = product["gems"].IntOr();
+
+    Tree& database = backend.state.database;
+    database.Add(bank + "/hardCurrency", gems);
+    database.Set(bank + "/productsToProcess/" + key, DynamicMap{{"productId", productId}, {"hardCurrency", gems}});
+    database.Set(
+        bank + "/purchasedProducts/" + key, DynamicMap{{"productId", productId}, {"purchasedAt", Backend::Now()}});
+    return DynamicMap{{"productId", productId}};
+}
+
+Reply DeliverPlayProduct(Backend& backend, const Request& request) {
+    const std::string& productId = request.String("productId");
+    const std::string& token = request.Id("purchaseToken");
+    const Dynamic product = SeedEntry("Products", "productId", productId);
+    if (product.IsNull() || backend.state.ledger.Get("storeSales/" + token) != productId)
+        Refuse(400, "The store knows of no such purchase");
+    return Reply::Ok(backend.Once("purchases", token, [&] { return Deliver(backend, request.userId, product); }));
+}
+
+} // namespace
+
+void AddShop(Backend& backend) {
+    backend.Route("POST", "/api/v0/shop/deliver-play-product", DeliverPlayProduct);
+}
+
+} // namespace Orvak::Sandbox

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Sandbox/Backend/Reply.h"
+#include "Sandbox/Backend/Request.h"
+
+#include <functional>
+#include <memory>
+
+namespace Orvak::Sandbox {
+
+/// Listens on a free loopback port. Its threads only hand each request to the main thread and wait for the answer, so
+/// nothing else in the sandbox needs a lock.
+class HttpServer final {
+public:
+    /// Call it once, at any later time. No reply breaks the connection.
+    using Respond = std::function<void(std::optional<Reply>)>;
+    using Handler = std::function<void(Request, Respond)>;
+
+    explicit HttpServer(Handler handler);
+    /// Breaks the connections that still wait.
+    ~HttpServer();
+
+    /// "http://127.0.0.1:<port>"
+    [[nodiscard]] const std::string& Address() const;
+
+private:
+    struct Core;
+    std::shared_ptr<Core> _core;
+};
+
+} // namespace Orvak::Sandbox

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Base/Dynamic.h"
+
+#include <map>
+#include <string>
+
+namespace Orvak::Sandbox {
+
+/// One call of the backend. Each reader refuses the call with 400 if its value is missing or of another type.
+struct Request {
+    std::string method;
+    std::string path;
+    std::map<std::string, std::string> parameters; ///< Of the query, and the "{name}" steps of the route.
+    std::map<std::string, std::string> headers;    ///< By their names in lower case.
+    std::string text;
+
+    Dynamic body;       ///< The parsed `text`; null if that is empty.
+    std::string userId; ///< Whose token came with it; empty on a public route.
+
+    // Members of the body.
+    [[nodiscard]] const Dynamic& Member(std::string_view name) const;
+    [[nodiscard]] const std::string& String(std::string_view name) const;
+    /// A text that is safe to use as one step of a path.
+    [[nodiscard]] const std::string& Id(std::string_view name) const;
+    [[nodiscard]] int Int(std::string_view name) const;
+    [[nodiscard]] bool Bool(std::string_view name) const;
+
+    /// A parameter that is safe to use as one step of a path.
+    [[nodiscard]] const std::string& Parameter(const std::string& name) const;
+    /// Empty if it was not sent.
+    [[nodiscard]] std::string Header(const std::string& name) const;
+};
+
+} // namespace Orvak::Sandbox

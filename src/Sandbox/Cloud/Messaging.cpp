@@ -1,0 +1,50 @@
+#include "Sandbox/Cloud/Messaging.h"
+
+#include "Base/Crypto.h"
+#include "Base/Runtime.h"
+#include "Sandbox/Backend/Network.h"
+#include "Sandbox/State/Tree.h"
+
+namespace Orvak::Sandbox {
+namespace {
+
+constexpr const char* TokenPath = "pushToken";
+
+} // namespace
+
+Task<std::string> Messaging::GetToken() {
+    co_await (_device.Has(TokenPath) ? Yield() : _network.RoundTrip());
+    if (_device.Has(TokenPath)) co_return _device.Get(TokenPath).AsString();
+    const std::string token = Crypto::NewGuid();
+    _device.Set(TokenPath, token);
+    TokenReceived(token);
+    co_return token;
+}
+
+Task<> Messaging::DeleteToken() {
+    co_await _network.RoundTrip();
+    _device.Remove(TokenPath);
+}
+
+void Messaging::Deliver(Platform::PushMessage message) {
+    if (_device.Has(TokenPath)) Runtime::Current().Post([this, message] { MessageReceived(message); });
+}
+
+Platform::Listener DynamicLinks::Listen(std::function<void(const std::string& url)> callback) {
+    FlushLater();
+    return Platform::Listener(std::make_shared<Connection>(_received.Connect(std::move(callback))));
+}
+
+void DynamicLinks::Deliver(std::string url) {
+    _waiting.push_back(std::move(url));
+    FlushLater();
+}
+
+void DynamicLinks::FlushLater() {
+    Runtime::Current().Post([this] {
+        if (_received.IsEmpty()) return;
+        for (const std::string& url : std::exchange(_waiting, {})) Guarded([&] { _received(url); });
+    });
+}
+
+} // namespace Orvak::Sandbox

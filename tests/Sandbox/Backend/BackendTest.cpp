@@ -1,0 +1,176 @@
+#include "Base/Crypto.h"
+#include "Base/Url.h"
+#include "Engine/Graphics/Picture.h"
+#include "Sandbox/Backend/Bech32.h"
+#include "support/SandboxFixture.h"
+
+namespace Orvak::Sandbox {
+namespace {
+
+class BackendTest : public Testing::SandboxFixture {
+protected:
+    static constexpr const char* ClaimPath = "/api/v0/claim-ad-reward";
+
+    static DynamicMap Claim(const std::string& adId) {
+        return {{"gameId", World().backend.game.gameId}, {"adId", adId}, {"placementId", "free_hard_currency_in_shop"}};
+    }
+
+    static int Gems() { return State().database.Get(World().backend.BankPath(UserId()) + "/hardCurrency").IntOr(); }
+};
+
+TEST_F(BackendTest, ABadTokenOrBodyChangesNothing) {
+    const Engine::HttpRequest good = Prepare("POST", ClaimPath, Claim("ad"));
+    const std::string token = good.headers.front().second;
+    for (const std::string& bad : {std::string(), std::string("Bearer "), token + '0', token.substr(7)}) {
+        Engine::HttpRequest request = good;
+        request.headers.front().second = bad;
+        EXPECT_EQ(Send(request).status, 401) << bad;
+    }
+    const std::string bodies[] = {"", "{", "[]", std::string(100'000, '['), Json::Write(Claim("a/b")),
+        Json::Write(Claim("ad").Set("adId", 7)), Json::Write(Claim("ad").Set("gameId", "other"))};
+    for (const std::string& body : bodies) {
+        Engine::HttpRequest request = good;
+        request.body = body;
+        EXPECT_EQ(Send(request).status, 400) << body.substr(0, 80);
+    }
+    Runtime::Current().Skip(std::chrono::hours(2));
+    EXPECT_EQ(Send(good).status, 401);
+    EXPECT_FALSE(State().database.Has("users"));
+}
+
+TEST_F(BackendTest, ARefusalUndoesTheWritesBeforeIt) {
+    World().backend.Route("POST", "/pay/{who}", [](Backend& backend, const Request& request) {
+        if (backend.IsFirstTime("pay", "key")) backend.state.ledger.Add(request.Parameter("who"), 5);
+        return Reply::Ok(request.Int("check"));
+    });
+    EXPECT_EQ(Post("/pay/ben").status, 400);
+    EXPECT_FALSE(State().ledger.Has("ben"));
+    EXPECT_EQ(Post("/pay/ben", {{"check", 1}}).status, 200);
+    EXPECT_EQ(State().ledger.Get("ben"), 5);
+}
+
+TEST_F(BackendTest, NetworkFaultsApplyOnce) {
+    Network& network = World().network;
+    network.SetUp(false);
+    EXPECT_EQ(
+        Await(Engine::Http::Send(Prepare("POST", ClaimPath, Claim("a")))).result, Engine::HttpResult::ConnectionError);
+    network.SetUp(true);
+    network.ReplyOnce("/claim-ad-reward", 503, "busy");
+    EXPECT_EQ(Get("/getIP").status, 200);
+    EXPECT_EQ(Post(ClaimPath, Claim("a")).text, "busy");
+    EXPECT_EQ(Gems(), 0);
+
+    network.LoseReply(ClaimPath);
+    EXPECT_EQ(Post(ClaimPath, Claim("a")).status, 0);
+    EXPECT_EQ(Gems(), 2);
+    EXPECT_EQ(Post(ClaimPath, Claim("a")).Data()["hardCurrency"], 2);
+
+    network.Hold(ClaimPath);
+    const auto held = Engine::Http::Send(Prepare("POST", ClaimPath, Claim("b")));
+    Advance(5);
+    EXPECT_EQ(Gems(), 2);
+    network.Release();
+    EXPECT_EQ(Await(held).status, 200);
+    EXPECT_EQ(Gems(), 4);
+}
+
+TEST_F(BackendTest, TheRunEndsWhileRequestsWait) {
+    World().network.Hold("/getIP");
+    Engine::Http::Send(Prepare("GET", "/getIP"));
+    Pump();
+    Engine::Http::Send(Prepare("POST", ClaimPath, Claim("a")));
+    ASSERT_TRUE(Runtime::Current().WaitForPost(std::chrono::seconds(10)));
+    Restart();
+    EXPECT_EQ(Gems(), 0);
+}
+
+TEST_F(BackendTest, BootupEnciphersItsSettingsAndServesItsPicture) {
+    const Backend& backend = World().backend;
+    State().ledger.Set("bootup/gameBootupConfig/hasNostr", false);
+    const Dynamic record =
+        Get(fmt::format("/api/v0/bootup?gameId={}&platformId={}", backend.game.gameId, backend.game.platformId)).Data();
+
+    EXPECT_EQ(
+        Crypto::DecryptWithPassphrase(record["esportsBaseUrl"].AsString(), backend.game.passphrase), backend.address);
+    EXPECT_EQ(record["gameBootupConfig"]["hasNostr"], false);
+    EXPECT_EQ(record["gameBootupConfig"]["hasAvatars"], true);
+    ASSERT_GT(record["placements"].Size(), 0U);
+    for (const auto& [id, placement] : record["placements"].AsMap())
+        EXPECT_TRUE(Engine::Picture::Decode(Send({.url = placement["imageUrl"].AsString()}).text)) << id;
+    EXPECT_EQ(Get("/api/v0/bootup?gameId=other&platformId=x").status, 400);
+    EXPECT_EQ(Get("/pictures/..%2FGame%2FBrand%2FIcon.png").status, 404);
+}
+
+TEST_F(BackendTest, AProfileIsMadeOnce) {
+    int joins = 0;
+    const Connection counter = World().backend.PlayerJoined.Connect([&](Backend&, const std::string&) { ++joins; });
+    EXPECT_EQ(Get("/api/v0/user/profile").Data()["initialised"], false);
+    Join();
+    const Dynamic player = State().database.Get("users/" + UserId());
+    Advance(1);
+    Join();
+    Post("/api/v0/user/profile/update", {{"deviceLanguage", "de"}, {"installationId", "i"}, {"timeZoneOffset", 1}});
+
+    EXPECT_EQ(joins, 1);
+    EXPECT_EQ(State().database.Get("users/" + UserId()), player);
+    const Dynamic profile = Get("/api/v0/user/profile").Data();
+    EXPECT_EQ(profile["orvakId"], player["profile"].At("orvakId"));
+    EXPECT_EQ(profile["timeZoneOffset"], 1);
+}
+
+TEST_F(BackendTest, AdRewardsStopAtTheLimitUntilTheWindowMoves) {
+    for (int ad = 0; ad < 6; ++ad) EXPECT_EQ(Post(ClaimPath, Claim(std::to_string(ad))).status, 200);
+    EXPECT_EQ(Gems(), 10);
+    Runtime::Current().Skip(std::chrono::hours(4));
+    EXPECT_EQ(Post(ClaimPath, Claim("later")).Data()["hardCurrency"], 12);
+}
+
+TEST_F(BackendTest, OnlyAWellFormedNostrKeyIsKept) {
+    const std::string path = "/api/v0/user/profile/nostr/npub";
+    const std::string key = Bech32::Encode("npub", std::string(32, 'k'));
+    EXPECT_EQ(Put(path, {{"npub", key}}).json["status"], 200);
+    const Answer refused = Put(path, {{"npub", key + 'q'}});
+    EXPECT_EQ(refused.status, 200);
+    EXPECT_EQ(refused.json["status"], 400);
+    EXPECT_EQ(Get(path).Data()["npub"], key);
+}
+
+TEST(Bech32Test, AgreesWithTheStandardsExample) {
+    const std::string text = "abcdef1qpzry9x8gf2tvdw0s3jn54khce6mua7lmqqqxw";
+    const std::string bytes = Crypto::FromHex("00443214c74254b635cf84653a56d7c675be77df").value();
+    EXPECT_EQ(Bech32::Encode("abcdef", bytes), text);
+    EXPECT_EQ(Bech32::Decode("abcdef", text), bytes);
+}
+
+TEST_F(BackendTest, TwitterChecksSignatureAndVerifier) {
+    const std::string url = World().backend.address + "/oauth/request_token";
+    const auto requestToken = [&](const std::string& secret) {
+        const Url::Parameters parameters{{"oauth_callback", "game://back"},
+            {"oauth_consumer_key", Seed("ClientKeys")["twitterConsumerKey"].AsString()},
+            {"oauth_signature_method", "HMAC-SHA1"}, {"oauth_timestamp", std::to_string(ToUnixSeconds(StartTime))}};
+        const std::string base = "POST&" + Url::Escape(url) + '&' + Url::Escape(Url::BuildQuery(parameters));
+        const std::string signature = Crypto::ToBase64(Crypto::HmacSha1(Url::Escape(secret) + '&', base));
+        std::string header = fmt::format(R"(OAuth oauth_signature="{}")", Url::Escape(signature));
+        for (const auto& [name, value] : parameters) header += fmt::format(R"(,{}="{}")", name, Url::Escape(value));
+        return Send({.method = "POST", .url = url, .headers = {{"Authorization", header}}});
+    };
+    EXPECT_EQ(requestToken("wrong").status, 401);
+    const Answer granted = requestToken(Seed("ClientKeys")["twitterConsumerSecret"].AsString());
+    ASSERT_EQ(granted.status, 200) << granted.text;
+    const std::string token = "oauth_token=" + Url::ParseQuery(granted.text).at(0).second;
+
+    std::string link;
+    const Connection links = World().phone.LinkOpened.Connect([&](const std::string& opened) { link = opened; });
+    World().phone.OpenUrl(World().backend.address + "/oauth/authenticate?" + token);
+    Choose("Ben Okoro");
+    ASSERT_TRUE(link.starts_with("game://back?" + token));
+
+    EXPECT_EQ(Post("/oauth/access_token?" + token + "&oauth_verifier=guess").status, 401);
+    const auto access = Url::ParseQuery(Post("/oauth/access_token?" + Url::Parse(link)->query).text);
+    const auto user =
+        Await(World().cloud.Auth().SignIn(Platform::Credential::Twitter(access.at(0).second, access.at(1).second)));
+    EXPECT_EQ(user.providerIds, std::vector<std::string>{"twitter"});
+}
+
+} // namespace
+} // namespace Orvak::Sandbox

@@ -1,0 +1,145 @@
+#include "Base/Text.h"
+#include "Sandbox/Backend/Bech32.h"
+#include "support/SandboxFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace Orvak::Sandbox {
+namespace {
+
+using namespace Platform;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class DeviceTest : public Testing::SandboxFixture {
+protected:
+    static constexpr const char* Gems = "dez.odiraduvav.uveraruzuvoz.80gems";
+
+    auto Note(std::string name) {
+        return [this, name](const auto&...) { _events.push_back(name); };
+    }
+
+    std::vector<std::string> Events() {
+        Pump();
+        return std::exchange(_events, {});
+    }
+
+    void OpenStore() {
+        World().store.Purchased.Add(Note("purchased"));
+        World().store.PurchaseFailed.Add(
+            [this](const StoreProduct&, PurchaseFailureReason reason) { _events.push_back(ToString(reason)); });
+        World().store.Initialize({Gems});
+    }
+
+    std::vector<std::string> _events;
+};
+
+TEST_F(DeviceTest, APurchaseStaysPendingUntilConfirmedAndIsDeliveredOnce) {
+    OpenStore();
+    World().store.InitiatePurchase(Gems);
+    Choose("Buy");
+    World().store.InitiatePurchase(Gems);
+    World().store.InitiatePurchase("unknown");
+    EXPECT_THAT(Events(), ElementsAre("purchased", "ExistingPurchasePending", "ProductUnavailable"));
+
+    Restart();
+    OpenStore();
+    EXPECT_THAT(Events(), ElementsAre("purchased"));
+    const Dynamic payload = Json::Parse(Json::Parse(World().store.FindProduct(Gems)->receipt)["Payload"].AsString());
+    const Dynamic token = Json::Parse(payload["json"].AsString())["purchaseToken"];
+    const auto deliver = [](const char* product, const Dynamic& purchaseToken) {
+        return Post("/api/v0/shop/deliver-play-product", {{"productId", product}, {"purchaseToken", purchaseToken}});
+    };
+    EXPECT_EQ(deliver(Gems, "forged").status, 400);
+    EXPECT_EQ(deliver("dez.odiraduvav.uveraruzuvoz.6500gems", token).status, 400);
+    const std::string reply = deliver(Gems, token).text;
+    EXPECT_EQ(deliver(Gems, token).text, reply);
+    const Dynamic bank = State().database.Get(World().backend.BankPath(UserId()));
+    EXPECT_EQ(bank["hardCurrency"], 80);
+    EXPECT_EQ(bank["productsToProcess"].Size(), 1U);
+
+    World().store.ConfirmPendingPurchase(Gems);
+    Restart();
+    OpenStore();
+    EXPECT_THAT(Events(), IsEmpty());
+}
+
+TEST_F(DeviceTest, OnlyAnAdWatchedToTheEndRewards) {
+    IAdFormat& ads = World().ads.Rewarded();
+    ads.LoadFailed.Add(Note("load failed"));
+    ads.DisplayFailed.Add(Note("display failed"));
+    ads.RevenuePaid.Add(Note("revenue"));
+    ads.RewardReceived.Add(Note("reward"));
+    ads.Hidden.Add(Note("hidden"));
+    World().ads.Initialize("key");
+    const auto show = [&] {
+        ads.Load("unit");
+        Pump();
+        ads.Show("unit", "gift");
+        Pump();
+    };
+
+    show();
+    EXPECT_FALSE(World().phone.sheets.Choose("Collect reward"));
+    World().phone.sheets.Dismiss();
+    EXPECT_THAT(Events(), ElementsAre("revenue", "hidden"));
+
+    show();
+    Advance(4);
+    Choose("Collect reward");
+    EXPECT_THAT(Events(), ElementsAre("revenue", "reward", "hidden"));
+
+    State().device.Set("ads/failLoad", true);
+    show();
+    EXPECT_THAT(Events(), ElementsAre("load failed", "display failed"));
+}
+
+TEST_F(DeviceTest, TheWalletRedeemsOnlyAWellFormedLnurl) {
+    World().backend.PublicRoute("POST", "/redeem/{id}", [this](Backend&, const Request& request) {
+        _events.push_back(request.Parameter("id"));
+        return Reply::Ok();
+    });
+    const std::string link =
+        "lightning:" + Text::ToUpper(Bech32::Encode("lnurl", World().backend.address + "/redeem/7"));
+    World().phone.OpenUrl(link + 'Q');
+    Pump();
+    EXPECT_FALSE(World().phone.sheets.Choose("Redeem"));
+    World().phone.sheets.Dismiss();
+
+    World().phone.OpenUrl(link);
+    Choose("Redeem");
+    EXPECT_THAT(Events(), ElementsAre("7"));
+
+    EXPECT_EQ(World().phone.AppsFor("lightning://", true).size(), 1U);
+    State().device.Set("settings/apps/lightning", false);
+    EXPECT_THAT(World().phone.AppsFor("lightning://", true), IsEmpty());
+}
+
+TEST_F(DeviceTest, TheBrowserRedeemsAChatCode) {
+    const auto generate = [] {
+        return Post("/api/v0/user/discord/generate-code", {{"platformId", World().backend.game.platformId}}).json;
+    };
+    EXPECT_EQ(generate()["status"], 200);
+    World().phone.OpenUrl("https://" + Seed("Bootup")["gameBootupConfig"]["discordVerifyUrl"].AsString());
+    Choose("Send code");
+    EXPECT_TRUE(State().database.Has(ProfilePath(UserId()) + "/discord/discordId"));
+    EXPECT_EQ(generate()["status"], 403);
+}
+
+TEST_F(DeviceTest, NotificationsFollowTheCalendar) {
+    Notifications& notifications = World().notifications;
+    notifications.Received.Add([this](const auto& entry) { _events.push_back(entry.notification.title); });
+    notifications.RegisterChannel({.id = "main"});
+    const DateTime later = StartTime + std::chrono::hours(1);
+    const int id = notifications.Send({.title = "replaced", .fireTime = later}, "main", {});
+    notifications.Send({.title = "kept", .fireTime = later}, "main", id);
+    notifications.CancelScheduled(notifications.Send({.title = "cancelled", .fireTime = later}, "main", {}));
+    Advance(2);
+    EXPECT_THAT(Events(), IsEmpty());
+    Runtime::Current().Skip(std::chrono::hours(1));
+    Advance(2);
+    EXPECT_THAT(Events(), ElementsAre("kept"));
+}
+
+} // namespace
+} // namespace Orvak::Sandbox
