@@ -129,7 +129,11 @@ TEST_F(SceneTest, PollingCodeSeesEveryPartOfAGestureThatArrivesInOneGo) {
     Probe& probe = Object::Create("Poller").Add<Probe>(FreshCalls());
     probe.onUpdate = [&] {
         const Input& input = Input::Current();
-        seen.push_back(fmt::format("{} {}", input.pointerWentDown ? "down" : input.pointerWentUp ? "up" : "held", input.pointer.x));
+        seen.push_back(fmt::format("{} {}",
+            input.pointerWentDown ? "down"
+            : input.pointerWentUp ? "up"
+                                  : "held",
+            input.pointer.x));
     };
     Application::Current().Send({Kind::PointerDown, {1, 0}});
     Application::Current().Send({Kind::PointerMove, {2, 0}});

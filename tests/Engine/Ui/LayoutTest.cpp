@@ -25,9 +25,11 @@ TEST_F(LayoutTest, PlacesChildrenAsEachContainerSays) {
         {"the hidden take no room", Row{.gap = 9, .children = {other.Hidden(), fixed}}, {0, 390, 40, 20}},
         {"a grid wraps", Grid{.columns = 2, .gap = 20, .children = {other, other, a.Aspect(2)}}, {0, 635, 190, 95}},
         {"a limit centres", Column{.children = {a.Height(10).MaxWidth(100)}}, {150, 790, 100, 10}},
-        {"an anchor ignores padding", Box{.padding = 50, .children = {fixed.Anchor(At::TopRight, {-4, 0})}}, {356, 780, 40, 20}},
+        {"an anchor ignores padding", Box{.padding = 50, .children = {fixed.Anchor(At::TopRight, {-4, 0})}},
+            {356, 780, 40, 20}},
         {"docked with a margin", Box{.children = {a.Height(60).Margin(10).Dock(At::Bottom)}}, {10, 10, 380, 60}},
-        {"a scroll view gives way", Column{.children = {Scroll{.children = {Space(2000)}}.Named("A"), other}}, {0, 50, 400, 750}},
+        {"a scroll view gives way", Column{.children = {Scroll{.children = {Space(2000)}}.Named("A"), other}},
+            {0, 50, 400, 750}},
     };
     for (const auto& [what, node, expected] : cases) {
         Engine::Object& root = Show(node);
@@ -40,10 +42,12 @@ TEST_F(LayoutTest, PlacesChildrenAsEachContainerSays) {
 TEST_F(LayoutTest, ALongerTextWrapsBesideAShortOneAndPushesWhatFollows) {
     LabelRef title;
     Show(Column{
-        .children = {
-            Row{.children = {Label{.ref = &title, .text = "Hi", .style = {.size = 20}}.Named("Title"), Label{.text = "1,000", .style = {.size = 20}}.Named("Amount")}},
-            Block("Below", 10, 10),
-        },
+        .children =
+            {
+                Row{.children = {Label{.ref = &title, .text = "Hi", .style = {.size = 20}}.Named("Title"),
+                        Label{.text = "1,000", .style = {.size = 20}}.Named("Amount")}},
+                Block("Below", 10, 10),
+            },
     });
     const Rect amount = RectOf("Amount");
     const float below = RectOf("Below").y;
@@ -58,7 +62,8 @@ TEST_F(LayoutTest, ALongerTextWrapsBesideAShortOneAndPushesWhatFollows) {
 TEST_F(LayoutTest, WhatChangedWhileHiddenIsLaidOutWhenShown) {
     ElementRef inner;
     ObjectRef card;
-    Show(Column{.children = {Column{.children = {Block("Inner", 10, 10).Ref(&inner)}}.Ref(&card), Block("Below", 10, 10)}});
+    Show(Column{
+        .children = {Column{.children = {Block("Inner", 10, 10).Ref(&inner)}}.Ref(&card), Block("Below", 10, 10)}});
     card->SetActive(false);
     Step();
     inner->Place().height = 100;

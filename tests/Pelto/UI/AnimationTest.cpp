@@ -30,11 +30,21 @@ TEST(EasingTest, MatchesValuesWorkedOutByHand) {
         float k;
         float expected;
     } cases[] = {
-        {Quadratic::InOut, 0.75f, 0.875f}, {Cubic::Out, 0.5f, 0.875f}, {Quartic::Out, 0.5f, 0.9375f},
-        {Quintic::InOut, 0.25f, 0.015625f}, {Sinusoidal::InOut, 1 / 3.0f, 0.25f}, {Exponential::In, 0, 0},
-        {Exponential::Out, 0.1f, 0.5f}, {Circular::Out, 0.4f, 0.8f}, {Elastic::Out, 0.2f, 1.25f},
-        {Elastic::In, 0.8f, -0.25f}, {Elastic::InOut, 0.6f, 1.125f}, {Back::In, 0.5f, -0.0877f},
-        {Back::InOut, 0.75f, 1.0997f}, {Bounce::Out, 1.5f / 2.75f, 0.75f}, {Bounce::InOut, 1, 1},
+        {Quadratic::InOut, 0.75f, 0.875f},
+        {Cubic::Out, 0.5f, 0.875f},
+        {Quartic::Out, 0.5f, 0.9375f},
+        {Quintic::InOut, 0.25f, 0.015625f},
+        {Sinusoidal::InOut, 1 / 3.0f, 0.25f},
+        {Exponential::In, 0, 0},
+        {Exponential::Out, 0.1f, 0.5f},
+        {Circular::Out, 0.4f, 0.8f},
+        {Elastic::Out, 0.2f, 1.25f},
+        {Elastic::In, 0.8f, -0.25f},
+        {Elastic::InOut, 0.6f, 1.125f},
+        {Back::In, 0.5f, -0.0877f},
+        {Back::InOut, 0.75f, 1.0997f},
+        {Bounce::Out, 1.5f / 2.75f, 0.75f},
+        {Bounce::InOut, 1, 1},
     };
     for (const auto& row : cases) EXPECT_NEAR(row.curve(row.k), row.expected, 1e-4) << "row " << &row - cases;
 }

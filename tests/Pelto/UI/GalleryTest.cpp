@@ -13,40 +13,71 @@ using Theme::ButtonKind;
 
 /// Every widget of the engine and the theme on one page.
 void BuildGallery() {
-    const Ui::Node page = Ui::Scroll{
-        .padding = Theme::Gutter,
-        .gap = Theme::Gap,
-        .children = {
-            Ui::Row{.children = {Theme::IconButton("Back", {}), Ui::Label{.text = "Gallery", .style = Theme::Title}.Grow(), Theme::Chip("NEW", Theme::Vip)}},
-            Theme::Card(Ui::Column{.gap = Theme::SmallGap, .children = {
-                Theme::Figure(Theme::Emblem::Sats, nullptr, Theme::Display, "12,500"),
-                Ui::Label{.text = "A text with <b>bold</b> and <color=#FEE154>coloured</color> words that wraps at the card's edge, and a bad byte: \xFF", .style = Theme::Body},
-            }}, PeltoSwatch::PurpleDark40, PeltoSwatch::IndigoDark70),
-            Theme::Card(Ui::Row{.justify = Ui::Justify::SpaceBetween, .children = {
-                Theme::Figure(Theme::Emblem::Ticket, nullptr, Theme::Amount, "310"),
-                Theme::Figure(Theme::Emblem::Bolt, nullptr, Theme::Amount, "25"),
-                Theme::Figure(Theme::Emblem::Cube, nullptr, Theme::Amount, "1,200"),
-                Theme::Figure(Theme::Emblem::Vip, nullptr, Theme::Amount, "VIP"),
-            }}),
-            Theme::MenuRow({.icon = "Settings", .title = "Settings", .subtitle = "Sound, privacy and help", .onTap = [] {}}),
-            Theme::Field({.placeholder = "Your name"}),
-            Ui::Slider{.value = 0.4f},
-            Ui::Row{.gap = Theme::Gap, .children = {
-                Theme::Button({.text = "Claim"}).Grow(),
-                Theme::Button({.text = "A caption that is too long", .kind = ButtonKind::Secondary}).Grow(),
-            }},
-            Ui::Row{.gap = Theme::Gap, .children = {
-                Theme::Button({.text = "Buy", .kind = ButtonKind::Purchase, .small = true}),
-                Theme::Button({.text = "Share", .kind = ButtonKind::Premium, .small = true, .icon = Theme::Icon("Share", Theme::Ink, 16)}),
-                Ui::Image{.sprite = Theme::Emblem::Logo, .fill = Engine::FillMethod::Clockwise}.Size(34).Then(
-                    [](Engine::Object& object) { object.Get<Ui::ImageWidget>()->SetFillAmount(0.7f); }),
-            }},
-            Theme::Divider(),
-            Theme::EmptyState("Gift", "No prizes yet", "Play levels to earn tickets for the daily draw."),
-            Theme::Button({.text = "The end", .kind = ButtonKind::Danger}),
-        },
-    };
-    Ui::Append(LogicalPixelsCanvasScaler::CreateCanvas("Gallery", 0).Owner(), page.Background({.color = Theme::Backdrop}));
+    const Ui::Node
+        page =
+            Ui::Scroll{
+                .padding = Theme::Gutter,
+                .gap = Theme::Gap,
+                .children =
+                    {
+                        Ui::Row{.children = {Theme::IconButton("Back", {}),
+                                    Ui::Label{.text = "Gallery", .style = Theme::Title}.Grow(),
+                                    Theme::Chip("NEW", Theme::Vip)}},
+                        Theme::Card(Ui::Column{.gap = Theme::SmallGap,
+                                        .children =
+                                            {
+                                                Theme::Figure(Theme::Emblem::Sats, nullptr, Theme::Display, "12,500"),
+                                                Ui::Label{.text = "A text with <b>bold</b> and "
+                                                                  "<color=#FEE154>coloured</color> words that wraps at "
+                                                                  "the card's edge, and a bad byte: \xFF",
+                                                    .style = Theme::Body},
+                                            }},
+                            PeltoSwatch::PurpleDark40, PeltoSwatch::IndigoDark70),
+                        Theme::Card(
+                            Ui::Row{.justify = Ui::Justify::SpaceBetween,
+                                .children =
+                                    {
+                                        Theme::Figure(Theme::Emblem::Ticket, nullptr, Theme::Amount, "310"),
+                                        Theme::Figure(Theme::Emblem::Bolt, nullptr, Theme::Amount, "25"),
+                                        Theme::Figure(Theme::Emblem::Cube, nullptr, Theme::Amount, "1,200"),
+                                        Theme::Figure(Theme::Emblem::Vip, nullptr, Theme::Amount, "VIP"),
+                                    }}),
+                        Theme::MenuRow({.icon = "Settings",
+                            .title = "Settings",
+                            .subtitle = "Sound, privacy and help",
+                            .onTap = [] {}}),
+                        Theme::Field({.placeholder = "Your name"}),
+                        Ui::Slider{.value = 0.4f},
+                        Ui::Row{.gap = Theme::Gap,
+                            .children =
+                                {
+                                    Theme::Button({.text = "Claim"}).Grow(),
+                                    Theme::Button({.text = "A caption that is too long", .kind = ButtonKind::Secondary})
+                                        .Grow(),
+                                }},
+                        Ui::Row{.gap = Theme::Gap,
+                            .children =
+                                {
+                                    Theme::Button({.text = "Buy", .kind = ButtonKind::Purchase, .small = true}),
+                                    Theme::Button(
+                                        {.text = "Share",
+                                            .kind = ButtonKind::Premium,
+                                            .small = true,
+                                            .icon = Theme::Icon("Share", Theme::Ink, 16)}),
+                                    Ui::Image{.sprite = Theme::Emblem::Logo, .fill = Engine::FillMethod::Clockwise}
+                                        .Size(34)
+                                        .Then(
+                                            [](Engine::Object& object) {
+                                                object.Get<Ui::ImageWidget>()->SetFillAmount(0.7f);
+                                            }),
+                                }},
+                        Theme::Divider(),
+                        Theme::EmptyState("Gift", "No prizes yet", "Play levels to earn tickets for the daily draw."),
+                        Theme::Button({.text = "The end", .kind = ButtonKind::Danger}),
+                    },
+            };
+    Ui::Append(
+        LogicalPixelsCanvasScaler::CreateCanvas("Gallery", 0).Owner(), page.Background({.color = Theme::Backdrop}));
 }
 
 Engine::Picture PictureAfter(std::string_view script) {

@@ -11,7 +11,8 @@ using ScalersTest = Testing::RunFixture;
 using LayoutHelpersTest = Testing::SceneFixture;
 
 TEST_F(ScalersTest, LogicalPixelsMoveInHalfStepsWithHalvesToEven) {
-    for (const auto [dpi, scale] : std::initializer_list<Vec2>{{0, 1}, {40, 0.5f}, {120, 1}, {200, 1}, {420, 2.5f}, {440, 3}}) {
+    for (const auto [dpi, scale] :
+        std::initializer_list<Vec2>{{0, 1}, {40, 0.5f}, {120, 1}, {200, 1}, {420, 2.5f}, {440, 3}}) {
         const Engine::Application application({.dpi = dpi});
         EXPECT_EQ(LogicalPixelsCanvasScaler::CalculateCanvasScaleFactor(), scale) << dpi;
     }
@@ -29,7 +30,9 @@ TEST_F(ScalersTest, TheGameIsFittedBetweenTheTopBarAndTheBottomInset) {
 
 TEST_F(LayoutHelpersTest, AFlowWrapsWhereAChildAndItsSpacingDoNotFit) {
     const Ui::Node chip = Ui::Box{}.Size(100, 20);
-    Show(Ui::Box{.children = {chip, chip.Named("Second"), chip.Named("Third")}}.With<MultiLineLayout>(nullptr, 10.0f, 5.0f).Width(320));
+    Show(Ui::Box{.children = {chip, chip.Named("Second"), chip.Named("Third")}}
+            .With<MultiLineLayout>(nullptr, 10.0f, 5.0f)
+            .Width(320));
     EXPECT_EQ(RectOf("Second"), (Rect{150, 780, 100, 20}));
     EXPECT_EQ(RectOf("Third"), (Rect{40, 755, 100, 20}));
 }
@@ -39,12 +42,15 @@ TEST_F(LayoutHelpersTest, AFitterShrinksInProportionAndASwitcherShowsTheLargestT
     Ui::ObjectRef large;
     Ui::ObjectRef small;
     Show(Ui::Box{
-        .children = {
-            Ui::Box{}.Size(200, 100).Anchor(Ui::At::Center).With<ScaleDownFitter>().Named("Fitted"),
-            Ui::Embed<InterfaceElement>(nullptr, 150.0f, 0.0f).Ref(&small),
-            Ui::Embed<InterfaceElement>(nullptr, 300.0f, 0.0f).Ref(&large),
-        },
-    }.With<InterfaceSwitcher>(nullptr, InterfaceSwitcher::Direction::Width).Ref(&parent));
+        .children =
+            {
+                Ui::Box{}.Size(200, 100).Anchor(Ui::At::Center).With<ScaleDownFitter>().Named("Fitted"),
+                Ui::Embed<InterfaceElement>(nullptr, 150.0f, 0.0f).Ref(&small),
+                Ui::Embed<InterfaceElement>(nullptr, 300.0f, 0.0f).Ref(&large),
+            },
+    }
+            .With<InterfaceSwitcher>(nullptr, InterfaceSwitcher::Direction::Width)
+            .Ref(&parent));
     Step();
     EXPECT_EQ(RectOf("Fitted").Size(), (Vec2{200, 100}));
     EXPECT_TRUE(large->IsActive() && !small->IsActive());

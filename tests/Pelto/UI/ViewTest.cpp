@@ -1,5 +1,5 @@
-#include "Pelto/UI/Binding/CellList.h"
 #include "Pelto/UI/Binding/View.h"
+#include "Pelto/UI/Binding/CellList.h"
 #include "support/SceneFixture.h"
 
 namespace Orvak::Pelto::UI {
