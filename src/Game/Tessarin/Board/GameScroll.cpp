@@ -1,0 +1,53 @@
+#include "Game/Tessarin/Board/GameScroll.h"
+
+#include "Engine/Animation/Tweens.h"
+#include "Game/Tessarin/Board/Board.h"
+#include "Game/Tessarin/Core/GameplayConstants.h"
+#include "Game/Tessarin/Round/Playfield.h"
+
+namespace Orvak::Tessarin {
+
+using namespace GameplayConstants;
+namespace Tweens = Engine::Tweens;
+
+void GameScroll::SetGameInfo() {
+    _prevLevelGround = _field.Board().Grid().GetGround();
+}
+
+void GameScroll::Reset() {
+    StopAllRoutines();
+    Tweens::Kill(Owner());
+    Owner().SetLocalPosition({});
+    _scrolledHeight = 0;
+    _isScrollDisabled = false;
+}
+
+void GameScroll::PerformScroll() {
+    StopAllRoutines();
+    StartRoutine(RunPass());
+}
+
+Task<> GameScroll::RunPass() {
+    constexpr float settleDelay = 0.5f;
+    _field.LockInput();
+    co_await Seconds(settleDelay);
+    if (!_isScrollDisabled) {
+        const int ground = _field.Board().Grid().GetGround();
+        ScrollLevel(ground - std::exchange(_prevLevelGround, ground));
+        co_await Seconds(LevelScrollSpeed);
+    }
+    _field.UnlockInput();
+}
+
+void GameScroll::ScrollLevel(int rows) {
+    const ScreenLayoutInfo& layout = _field.Board().Layout();
+    const float line = _field.View().y + _field.View().height * TopPivotHeight;
+    const float pinnedHeight = line - layout.CalculatePosition({}).y;
+
+    _scrolledHeight += layout.RowHeight() * static_cast<float>(rows);
+    _isScrollDisabled = _scrolledHeight <= pinnedHeight;
+    if (_isScrollDisabled) _scrolledHeight = pinnedHeight;
+    Tweens::LocalMoveY(Owner(), _scrolledHeight, LevelScrollSpeed);
+}
+
+} // namespace Orvak::Tessarin

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+namespace Orvak::Tessarin {
+
+class Playfield;
+
+/// Keeps the lowest row at a steady height, until the top row has come down to its line and is pinned there.
+/// It lives on the board's object, which it moves.
+class GameScroll final : public Engine::Component {
+public:
+    explicit GameScroll(Playfield& field) : _field(field) {}
+
+    /// Starts from a board that was just built.
+    void SetGameInfo();
+    /// Stops the pass and takes the board back to where it began.
+    void Reset();
+
+    /// Locks input, waits, scrolls and unlocks input. It replaces the pass that is running.
+    void PerformScroll();
+
+    /// How far the board has moved up, once its move has ended.
+    [[nodiscard]] float ScrolledHeight() const { return _scrolledHeight; }
+
+private:
+    Task<> RunPass();
+    void ScrollLevel(int rows);
+
+    Playfield& _field;
+    int _prevLevelGround = 0;
+    float _scrolledHeight = 0;
+    bool _isScrollDisabled = false;
+};
+
+} // namespace Orvak::Tessarin

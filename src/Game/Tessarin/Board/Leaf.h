@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+namespace Orvak::Engine {
+class SpriteRenderer;
+}
+
+namespace Orvak::Tessarin {
+
+class FxPool;
+
+/// A leaf that is caught above a bubble of the top row.
+class Leaf final : public Engine::Component {
+public:
+    static constexpr float DestroyDelay = 2;
+
+    /// Cheers, sails away and returns to its pool.
+    void Release(FxPool& fxPool);
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    Engine::SpriteRenderer* _picture = nullptr;
+};
+
+} // namespace Orvak::Tessarin

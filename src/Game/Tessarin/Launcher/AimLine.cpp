@@ -1,0 +1,59 @@
+#include "Game/Tessarin/Launcher/AimLine.h"
+
+#include "Engine/Animation/Tweens.h"
+#include "Engine/Scene/Time.h"
+#include "Engine/World/SpriteRenderer.h"
+#include "Game/Tessarin/Bubbles/ColorBubble.h"
+#include "Game/Tessarin/Bubbles/Trajectory.h"
+#include "Game/Tessarin/Core/Art.h"
+#include "Game/Tessarin/Launcher/PlayerBubbles.h"
+#include "Game/Tessarin/Launcher/Shooter.h"
+#include "Game/Tessarin/Round/Playfield.h"
+
+namespace Orvak::Tessarin {
+
+using namespace Engine;
+
+void AimLine::Update() {
+    const auto aim = _field.Shooter().Aim();
+    SetShown(aim.has_value());
+    if (aim) OrientDots(*aim);
+
+    // A swell runs along the line, away from the launcher.
+    const auto phase = static_cast<float>(std::fmod(Time::SinceStart() * 9, 2 * Pi));
+    for (float along = 0; const Dot& dot : _dots) {
+        dot.picture->SetColor(dot.picture->Color().WithAlpha(dot.opacity * _opacity));
+        dot.picture->Owner().SetScale(0.95f + 0.15f * std::sin(0.9f * along++ - phase));
+    }
+}
+
+void AimLine::OrientDots(Vec2 direction) {
+    const int count = _field.Shooter().IsSuperAimEnabled() ? SuperAimMaxDots : DefaultMaxDots;
+    while (std::ssize(_dots) < count) _dots.push_back({&Art::Show(Owner(), "Launcher/AimDot", Art::Layer::AimLine)});
+
+    const auto* loaded = As<ColorBubble>(_field.Deck().CurrentBubble());
+    const Color tint = loaded ? Art::TintOf(loaded->Type()) : Colors::White;
+    const auto path = Trajectory::Inside(_field.View(), Art::TileSize().x, _field.Launcher().primary, direction);
+    const float wall = direction.x < 0 ? path.left : path.right;
+
+    for (int i = 0; i < count; ++i) {
+        Vec2 position = path.position + direction * (DotGap * static_cast<float>(i));
+        const bool isReflected = (position.x - wall) * direction.x > 0;
+        if (isReflected) position.x = 2 * wall - position.x;
+        _dots[i].opacity = isReflected ? std::min(0.2f * static_cast<float>(count - i), 1.0f) : 1;
+        _dots[i].picture->Owner().SetPosition(position);
+        _dots[i].picture->SetColor(tint);
+    }
+}
+
+void AimLine::SetShown(bool shown) {
+    constexpr float fadeDuration = 1;
+    if (std::exchange(_dotsHidden, !shown) != shown) return;
+    _fade.Kill();
+    // Nearly all of the change comes at once, so that the line keeps up with the finger.
+    _fade = Tweens::Progress(*this, fadeDuration, [this, from = _opacity, to = shown ? 1.0f : 0.0f](float t) {
+        _opacity = Lerp(to, from, std::pow(1 - t, 10.0f));
+    }).SetEase(Ease::Linear);
+}
+
+} // namespace Orvak::Tessarin

@@ -1,0 +1,168 @@
+#include "Game/Tessarin/Shot/DestructionWaves.h"
+
+#include "Base/Log.h"
+#include "Game/Tessarin/Board/Board.h"
+#include "Game/Tessarin/Board/GameScroll.h"
+#include "Game/Tessarin/Board/LevelUtils.h"
+#include "Game/Tessarin/Bubbles/BubbleFactory.h"
+#include "Game/Tessarin/Bubbles/ColorBubble.h"
+#include "Game/Tessarin/Bubbles/ObstacleBubbles.h"
+#include "Game/Tessarin/Core/GameplayConstants.h"
+#include "Game/Tessarin/Launcher/PlayerBubbles.h"
+#include "Game/Tessarin/Round/Playfield.h"
+#include "Game/Tessarin/Shot/GameLogic.h"
+
+namespace Orvak::Tessarin {
+namespace {
+
+using namespace GameplayConstants;
+
+constexpr float PopInterval = 0.1f;
+constexpr float SwellDuration = 0.04f;
+constexpr int MaxRingRadius = 20;
+
+BubbleList StillOnBoard(const std::vector<BubbleRef>& refs) {
+    BubbleList bubbles;
+    for (const BubbleRef& ref : refs) {
+        if (ref.IsOnBoard()) bubbles.push_back(ref.Get());
+    }
+    return bubbles;
+}
+
+bool HangsOnSticky(const BubbleList& island) {
+    const auto isSticky = [](Bubble* bubble) { return IsBlocker(bubble, BlockerBubbleType::StickyBubble); };
+    return island.size() > 1 && std::ranges::any_of(island, isSticky);
+}
+
+void LogUnreached(const BubbleList& bubbles) {
+    Log::Info("This should never happen. Aborting loop.");
+    Log::Info("{}", bubbles.size());
+    for (const Bubble* bubble : bubbles)
+        Log::Info("{} ({}, {})", bubble->Owner().Name(), bubble->Row(), bubble->Column());
+}
+
+} // namespace
+
+void DestructionWaves::DestroyTiles(BubbleList bubbles, Voids voids) {
+    std::erase_if(bubbles, [](const Bubble* bubble) { return !bubble->IsOnBoard(); });
+    BeginWave(bubbles);
+    RingExplodeBubbles(SimulatedRingExplodeBubbles(std::move(bubbles)), voids);
+    UpdateAvailableColors();
+}
+
+bool DestructionWaves::IsExploding(const Bubble& bubble) const {
+    return std::ranges::any_of(_currentExplodingBubbles, [&](const BubbleRef& ref) { return ref.Get() == &bubble; });
+}
+
+void DestructionWaves::AddNewBubble(ColorBubble& bubble) {
+    _newBubbles.emplace_back(bubble);
+    if (std::ssize(LevelUtils::GetMatches(_field.Board().Grid(), bubble)) >= NumBubblesNeededForMatch) {
+        _shouldChainVoids = true;
+    }
+}
+
+void DestructionWaves::Reset() {
+    _currentExplodingBubbles.clear();
+    _newBubbles.clear();
+    _shouldChainVoids = false;
+    _voidCounter = 0;
+}
+
+void DestructionWaves::BeginWave(const BubbleList& bubbles) {
+    _field.Deck().FillEnergyOrb();
+    _currentExplodingBubbles.clear();
+    for (Bubble* bubble : bubbles) _currentExplodingBubbles.emplace_back(*bubble);
+}
+
+void DestructionWaves::UpdateAvailableColors() {
+    _field.Factory().PostLevelInitialize(_field.Board().Grid());
+}
+
+BubbleList DestructionWaves::SimulatedRingExplodeBubbles(BubbleList bubbles) const {
+    const Slot center = _field.Logic().LastShotBubble()->Slot();
+    BubbleList ordered;
+    for (int radius = 0; radius < MaxRingRadius && !bubbles.empty(); ++radius) {
+        for (Bubble* bubble : LevelUtils::GetRing(_field.Board().Grid(), center, radius)) {
+            if (std::erase(bubbles, bubble) > 0) ordered.push_back(bubble);
+        }
+    }
+    if (!bubbles.empty()) LogUnreached(bubbles);
+    return ordered;
+}
+
+void DestructionWaves::RingExplodeBubbles(const BubbleList& bubbles, Voids voids) {
+    for (std::size_t i = 0; i < bubbles.size(); ++i) {
+        const float delay = PopInterval * static_cast<float>(i);
+        _field.Logic().RunStep(ExplodeInTurn(*bubbles[i], delay, voids, i + 1 == bubbles.size()));
+    }
+}
+
+Task<> DestructionWaves::ExplodeInTurn(BubbleRef bubble, float delay, Voids voids, bool isLast) {
+    GameLogic& logic = _field.Logic();
+    if (delay > 0) co_await logic.Seconds(delay);
+
+    const bool pops = bubble.IsOnBoard() && bubble.Get()->CanBeDestroyed();
+    auto* colored = pops ? As<ColorBubble>(bubble.Get()) : nullptr;
+    if (colored && colored->CoverType() != CoverType::Ice) colored->Explode();
+    // Even a wave with nothing to pop must not end inside the call that starts it.
+    if (pops || delay == 0) co_await logic.Seconds(SwellDuration);
+
+    if (pops && bubble.IsOnBoard()) logic.Destroyer().DestroyBubble(*bubble.Get(), voids);
+    if (isLast) FinishWave();
+}
+
+void DestructionWaves::FinishWave() {
+    _field.Logic().RunStep(RemoveFloatingBubbles());
+    _field.Scroll().PerformScroll();
+    if (!std::exchange(_shouldChainVoids, false)) return;
+    _field.LockInput();
+    ++_voidCounter;
+    _field.Logic().RunStep(ChainVoids());
+}
+
+Task<> DestructionWaves::RemoveFloatingBubbles() {
+    const std::vector<BubbleRef> loose = FindLooseBubbles();
+    if (loose.empty()) {
+        co_await _field.Logic().NextFrame();
+        _field.Logic().CheckGoals();
+        co_return;
+    }
+    for (const BubbleRef& bubble : loose) bubble.Get()->PrepareToFall(_field.Fx());
+    co_await _field.Logic().Seconds(FloatingIslandsRemovalDelay);
+    DropTiles(loose);
+}
+
+std::vector<BubbleRef> DestructionWaves::FindLooseBubbles() const {
+    std::vector<BubbleRef> loose;
+    for (const BubbleList& island : LevelUtils::FindFloatingIslands(_field.Board().Grid())) {
+        if (HangsOnSticky(island)) continue;
+        for (Bubble* bubble : island) loose.emplace_back(*bubble);
+    }
+    return loose;
+}
+
+void DestructionWaves::DropTiles(const std::vector<BubbleRef>& bubbles) {
+    const BubbleList dropped = StillOnBoard(bubbles);
+    BeginWave(dropped);
+    for (Bubble* bubble : dropped) _field.Logic().Destroyer().DestroyBubbleFalling(*bubble);
+    UpdateAvailableColors();
+    _field.Logic().CheckGoals();
+    _field.Scroll().PerformScroll();
+}
+
+Task<> DestructionWaves::ChainVoids() {
+    co_await _field.Logic().Seconds(VoidChainSpeed);
+
+    BubbleList handled;
+    for (Bubble* bubble : StillOnBoard(std::exchange(_newBubbles, {}))) {
+        BubbleList pop = LevelUtils::GetMatches(_field.Board().Grid(), *As<ColorBubble>(bubble));
+        std::erase_if(pop, [&](const Bubble* member) { return Contains(handled, member); });
+        handled.insert(handled.end(), pop.begin(), pop.end());
+        if (std::ssize(pop) >= NumBubblesNeededForMatch) DestroyTiles(std::move(pop), Voids::Transform);
+    }
+
+    co_await _field.Logic().Seconds(VoidChainFinishDelay);
+    if (--_voidCounter == 0) _field.UnlockInput();
+}
+
+} // namespace Orvak::Tessarin

@@ -1,0 +1,22 @@
+#include "Game/Tessarin/Sound/SoundPlayer.h"
+
+#include "Base/Runtime.h"
+
+namespace Orvak::Tessarin {
+namespace {
+
+struct SoundRequests {
+    Event<std::string_view> event;
+};
+
+} // namespace
+
+void SoundPlayer::PlaySoundFx(std::string_view name) {
+    Requested()(name);
+}
+
+Event<std::string_view>& SoundPlayer::Requested() {
+    return Runtime::Current().Singleton<SoundRequests>().event;
+}
+
+} // namespace Orvak::Tessarin

@@ -1,0 +1,32 @@
+#include "Game/Tessarin/Tickets/Ticket.h"
+
+#include "Engine/Scene/Object.h"
+#include "Engine/Scene/Time.h"
+#include "Engine/World/SpriteRenderer.h"
+#include "Game/Tessarin/Core/Art.h"
+
+namespace Orvak::Tessarin {
+namespace {
+
+constexpr double GlowAnimationSpeed = 2.5;
+constexpr float GlowAnimationRange = 0.3f;
+constexpr double TicketSwingSpeed = 20;
+constexpr float TicketSwingRange = 5;
+constexpr float GlowSize = 0.65f;
+
+} // namespace
+
+void Ticket::OnCreated() {
+    _glow = &Art::Show(Owner(), "Effects/Glow", Art::Layer::Leaf);
+    _picture = &Art::Show(Owner(), "Bubbles/Ticket", Art::Layer::Ticket);
+}
+
+void Ticket::Update() {
+    const double time = Engine::Time::SinceStart();
+    const auto shine = static_cast<float>(std::abs(std::sin(GlowAnimationSpeed * time)));
+    _glow->Owner().SetScale(GlowSize * (1 + GlowAnimationRange * shine));
+    _glow->SetColor(Colors::White.WithAlpha(shine));
+    _picture->Owner().SetRotation(TicketSwingRange * static_cast<float>(std::sin(TicketSwingSpeed * time)));
+}
+
+} // namespace Orvak::Tessarin

@@ -1,0 +1,198 @@
+#include "Game/Tessarin/Board/GameScroll.h"
+#include "Game/Tessarin/Bubbles/ColorBubble.h"
+#include "Game/Tessarin/Core/GameConfiguration.h"
+#include "support/RoundFixture.h"
+
+namespace Orvak::Tessarin {
+namespace {
+
+using GameLogicTest = Testing::RoundFixture;
+
+int Points(int bubbles) {
+    return bubbles * GameConfiguration::Main().DefaultBubbleScore;
+}
+
+TEST_F(GameLogicTest, ResolvesAShotByTheRules) {
+    const struct {
+        const char* rule;
+        const char* before;
+        const char* shot;
+        Slot slot;
+        const char* after;
+        int scored;
+    } cases[]{
+        {"two do not pop", "B R B", "R", {1, 1}, "B R B / . R", 0},
+        {"three pop", "B R R B", "R", {1, 1}, "B . . B", 3},
+        {"a match does not grow through another colour", "R R B R", "R", {1, 0}, ". . B R", 3},
+        {"the top catches a shot", "B", "R", {0, 5}, "B . . . . R", 0},
+        {"what hangs loose drops", "B . R R / . . G / . . G", "R", {1, 3}, "B", 5},
+        {"ice takes a hit", "R* R", "R", {1, 1}, "R", 2},
+        {"a touch clears a cloud", "B~ G~ Y~", "R", {1, 0}, "B G Y~ / R", 0},
+        {"a clouded bubble matches", "R~ R B", "R", {1, 1}, ". . B", 3},
+        {"a pop breaks the stone beside it", "s s R R", "R", {1, 3}, "s", 4},
+        {"iron survives a blast", "i b B", "R", {1, 1}, "i", 3},
+        {"iron drops", "B . R R / . . i", "R", {1, 3}, "B", 4},
+        {"a void takes the colour", "B v R R", "R", {1, 3}, "B R", 3},
+        {"transformed voids pop in a chain", "R R v R R v R R", "R", {1, 0}, "", 9},
+        {"a blast leaves voids alone", "v B b", "R", {1, 2}, "v", 3},
+        {"a sticky holds its island", "B . R R / . . g / . . G", "R", {1, 3}, "B / . . g / . . G", 3},
+        {"a lone sticky pops", "B . R R / . . g", "R", {1, 3}, "B", 4},
+        {"a bomb takes its neighbours", "Y G b G Y", "R", {1, 2}, "Y . . . Y", 4},
+        {"a bomb sets off the next", "Y G b b G Y", "R", {1, 1}, "Y . . . . Y", 5},
+        {"a horizontal bomb takes its row", "Y Y Y Y / G h B G", "R", {2, 1}, "Y Y Y Y", 5},
+        {"a colour bomb takes the shot's colour", "R B c B R G R", "R", {1, 2}, ". B . B . G", 5},
+        {"a colour bomb hit by a booster takes no colour", "R B B c B B R", "circleBomb", {1, 3}, "R B B . . B R", 3},
+        {"a circle bomb takes its neighbours", "Y G B Y", "circleBomb", {1, 1}, "Y . . Y", 3},
+        {"a horizontal booster takes the touched row", "Y Y Y Y / G B G B", "horizontalBomb", {2, 2}, "Y Y Y Y", 5},
+        {"a horizontal booster at the top takes row 0", "Y G", "horizontalBomb", {0, 6}, "", 3},
+        {"a rainbow reaches six rows up", "B Y / Y B / B Y / Y B / B Y / Y B / B B", "rainbowBubble", {7, 0},
+            "B Y / Y B / . Y / Y / . Y / Y", 7},
+        {"energy reaches two steps", "Y Y Y Y Y Y Y / G G G G G G", "energy", {2, 3}, "Y Y . . . Y Y / G . . . . G", 8},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.rule);
+        Start(test.before);
+        Play(test.shot, test.slot);
+        EXPECT_EQ(BoardText(), test.after);
+        EXPECT_EQ(State().Score, Points(test.scored));
+    }
+}
+
+TEST_F(GameLogicTest, EachKindOfGoalWinsOnlyWhenItsAmountIsReached) {
+    const struct {
+        const char* board;
+        const char* met;
+        const char* unmet;
+    } cases[]{
+        {"B . R R / . . G", "3 red", "4 red"},
+        {"B . R R / . . G", "1 green", "1 blue"},
+        {"B . 1 1", "3 random1", "4 random1"},
+        {"f . R R / . . f", "1 fish", "2 fish"},
+        {"B R* R R", "2 leaves", "3 leaves"},
+    };
+    for (const auto& test : cases) {
+        for (const char* goal : {test.met, test.unmet}) {
+            Start(test.board, goal);
+            Play("R", {1, 3});
+            EXPECT_EQ(Logic().GameWon(), goal == test.met) << goal;
+        }
+    }
+}
+
+TEST_F(GameLogicTest, PopsOutwardsFromTheShotATenthOfASecondApart) {
+    Start("R R R B");
+    Load("R");
+    FireAt({1, 0});
+    for (int frame = 0; frame < 100 && State().Score == 0; ++frame) Round().Wait(0.02f);
+    EXPECT_EQ(BoardText(), "R R R B");
+    Round().Wait(0.1f);
+    EXPECT_EQ(BoardText(), ". R R B");
+    Round().Wait(0.1f);
+    EXPECT_EQ(BoardText(), ". . R B");
+}
+
+TEST_F(GameLogicTest, EveryWaveChargesTheOrb) {
+    Start("B . R R / . . G");
+    Play("R", {1, 3});
+    EXPECT_FLOAT_EQ(Deck().Orb().FillLevel(), 2.0f / 6);
+}
+
+TEST_F(GameLogicTest, TheLastShotCanStillWinThroughItsVoidChain) {
+    Start("R R v R R", "6 red", 1);
+    FireAt({1, 0});
+    Round().Settle();
+    EXPECT_TRUE(Logic().GameWon());
+    EXPECT_FALSE(Logic().GameLost());
+}
+
+TEST_F(GameLogicTest, IsLostWithTheLastBubbleAndCanBeContinued) {
+    Start("R . . . . . . . . R", "3 red", 2);
+    FireAt({0, 3});
+    Round().Settle();
+    EXPECT_FALSE(Logic().GameLost());
+    FireAt({0, 6});
+    Round().Settle();
+    EXPECT_TRUE(Logic().GameLost());
+
+    Logic().ContinueGame();
+    Round().Settle();
+    EXPECT_EQ(Deck().NumBubblesLeft(), GameConfiguration::Main().NumExtraBubbles);
+    EXPECT_TRUE(Round().PlayToEnd().won);
+}
+
+TEST_F(GameLogicTest, BubblesLeftOverScoreABonusUnlessOnlyOneIsLeft) {
+    for (const auto [bubbles, bonusPops] : {std::pair(4, 3), std::pair(2, 0)}) {
+        Start("R R", "3 red", bubbles);
+        FireAt({1, 0});
+        Round().Wait(8);
+        EXPECT_EQ(State().Score, Points(3) + bonusPops * GameConfiguration::Main().RemainingBubbleScore);
+        EXPECT_FALSE(Deck().IsPlayingEndGameSequence());
+    }
+}
+
+TEST_F(GameLogicTest, OverlappingWavesCountEachBubbleOnce) {
+    // Both bombs are touched; the short wave drops bubbles that the long one has yet to pop.
+    Start(". . . . Y / G G G G b h G G G / . B . . . . . B");
+    Play("R", {2, 5});
+    EXPECT_EQ(BoardText(), "");
+    EXPECT_EQ(State().Score, Points(13));
+    EXPECT_EQ(State().ExplodedBubbles[ColorBubbleType::Green], 7);
+}
+
+TEST_F(GameLogicTest, AChainIgnoresTransformedVoidsThatHaveLeftTheBoard) {
+    Start("R R v B G . G G v G / . . . . . . . . G");
+    Play("R", {1, 0});
+    Play("circleBomb", {1, 2});
+    Play("R", {0, 1});
+    Play("R", {0, 3});
+    Play("G", {1, 6});
+    EXPECT_EQ(BoardText(), ". R . R G");
+}
+
+TEST_F(GameLogicTest, ARestartCancelsThePendingStepsOfTheOldRound) {
+    constexpr auto board = "R R v R R R R R R R";
+    for (const float delay : {0.2f, 0.7f, 1.2f, 2.1f}) {
+        Start(board);
+        FireAt({1, 0});
+        Round().Wait(delay);
+        Logic().RestartGame();
+        Round().Wait(0.04f);
+        EXPECT_TRUE(ShotPlanner::CanPlan(Field())) << delay;
+        Round().Wait(4);
+        EXPECT_EQ(BoardText(), board) << delay;
+        EXPECT_EQ(State().Score, 0);
+    }
+}
+
+TEST_F(GameLogicTest, AShotWithoutAFreeSlotGivesInputBack) {
+    Start("B B B / B B B / B B B");
+    Load("circleBomb");
+    Bubble& shot = *Deck().CurrentBubble();
+    Round().Shoot(90);
+    shot.Stop(*Field().Board().Grid().GetTile({1, 1}));
+    Round().Settle();
+
+    EXPECT_EQ(BoardText(), "B B B / B B B / B B B");
+    EXPECT_FALSE(shot.Owner().IsActive());
+    EXPECT_NE(As<ColorBubble>(Deck().CurrentBubble()), nullptr);
+}
+
+TEST_F(GameLogicTest, TheBoardScrollsWithItsLowestRowUntilItsTopIsPinned) {
+    Start("Y Y / Y Y / G G / G G / B B / B B / R R");
+    const Board& board = Field().Board();
+    const float ground = board.PositionOf({6, 0}).y;
+
+    Play("W", {7, 1});
+    EXPECT_NEAR(board.PositionOf({7, 0}).y, ground, 1e-4);
+    Play("R", {7, 0});
+    EXPECT_NEAR(board.PositionOf({5, 0}).y, ground, 1e-4);
+
+    const float line = Field().View().y + 0.7f * Field().View().height;
+    Play("B", {6, 1});
+    EXPECT_NEAR(board.PositionOf({0, 0}).y, line, 1e-4);
+    for (const auto& [color, row] : {std::pair("W", 4), {"K", 5}, {"W", 6}}) Play(color, {row, 1});
+    EXPECT_NEAR(board.PositionOf({0, 0}).y, line, 1e-4);
+}
+
+} // namespace
+} // namespace Orvak::Tessarin

@@ -1,0 +1,59 @@
+#include "Game/Tessarin/Tickets/TicketSpawner.h"
+
+#include "Game/Tessarin/Bubbles/ColorBubble.h"
+#include "support/RoundFixture.h"
+
+namespace Orvak::Tessarin {
+namespace {
+
+class TicketSpawnerTest : public Testing::RoundFixture {
+protected:
+    void StartRelax(std::string_view board) {
+        LevelInfo level = MakeLevel(board);
+        level.Number = 0;
+        Start(level);
+    }
+
+    [[nodiscard]] int TicketsOnBoard() const {
+        const auto hasTicket = [](Bubble* bubble) {
+            return As<ColorBubble>(bubble) && As<ColorBubble>(bubble)->HasTicket();
+        };
+        return static_cast<int>(std::ranges::count_if(Field().Board().Grid().Bubbles(), hasTicket));
+    }
+};
+
+TEST(TicketSpawner, LongerRunsPlaceMoreTickets) {
+    for (const auto [combo, tickets] : {std::pair(0, 1), {1, 1}, {2, 2}, {6, 3}, {7, 4}, {21, 6}, {28, 7}, {29, 8}}) {
+        EXPECT_EQ(TicketSpawner::GetTicketsForCombo(combo), tickets) << combo;
+    }
+}
+
+TEST_F(TicketSpawnerTest, AScoringShotPlacesTicketsAndAMissTakesThemAway) {
+    StartRelax("R R . . B B");
+    Play("R", {1, 0});
+    EXPECT_EQ(TicketsOnBoard(), 1);
+    Field().LockInput();
+    Field().UnlockInput();
+    EXPECT_EQ(State().ticketsSpawned, 1);
+
+    Play("G", {0, 8});
+    EXPECT_EQ(TicketsOnBoard(), 0);
+    EXPECT_EQ(State().ticketEarned, 0);
+}
+
+TEST_F(TicketSpawnerTest, ATicketIsEarnedWhenItsBubbleDrops) {
+    StartRelax("R R . . . b / . . . . . i / . . . . . i / . . . . . G");
+    Play("R", {1, 0});
+    Play("R", {0, 4});
+    EXPECT_EQ(BoardText(), "");
+    EXPECT_EQ(State().ticketEarned, 1);
+}
+
+TEST_F(TicketSpawnerTest, ANumberedLevelHasNoTickets) {
+    Start("R R . . B B");
+    Play("R", {1, 0});
+    EXPECT_EQ(State().ticketsSpawned, 0);
+}
+
+} // namespace
+} // namespace Orvak::Tessarin
