@@ -1,0 +1,95 @@
+#include "Pelto/Core/BootupAppChecker.h"
+
+#include "Base/Json.h"
+#include "Pelto/Ads/MediaNetworkControl.h"
+#include "Pelto/Core/GameBootupConfig.h"
+#include "Pelto/Core/PeltoConfig.h"
+#include "Pelto/Core/PeltoPrivateConfig.h"
+#include "Pelto/Core/PeltoSwatch.h"
+#include "Pelto/Iap/IapService.h"
+#include "support/SdkFixture.h"
+
+namespace Orvak::Pelto {
+namespace {
+
+using namespace testing;
+
+class BootupAppCheckerTest : public Testing::SdkFixture {
+protected:
+    BootupAppCheckerTest() : SdkFixture({.phone = {.language = "de"}}) {}
+
+    static Task<bool> Check() { return Services().BootupAppChecker().PerformBootupChecks(); }
+
+    static Task<bool> CheckAnswered(const std::string& body) {
+        World().network.ReplyOnce("/bootup", 200, body);
+        return Check();
+    }
+
+    static Task<bool> CheckWithData(const std::string& data) { return CheckAnswered(R"({"status": 200, "data": )" + data + "}"); }
+};
+
+TEST_F(BootupAppCheckerTest, HandsEveryPieceOfTheBackendsRecordToItsOwner) {
+    EXPECT_FALSE(Await(Check()));
+    EXPECT_EQ(Core().PeltoPrivateConfig().esportsBaseUrl, World().backend.address);
+    EXPECT_TRUE(Core().GameBootupConfig().HasJackpots());
+    EXPECT_TRUE(Services().IapService().GetConsumableProductData(Sandbox::Seed("Products")[0]["productId"].AsString()));
+    const auto banner = Await(Core().MediaNetworkControl().GetRandomMediaAsset(MediaNetworkControl::PlacementType::PeltoBanner));
+    ASSERT_TRUE(banner);
+    EXPECT_TRUE(banner->Sprite());
+    EXPECT_THAT(Logged().Lines(LogLevel::Error), IsEmpty());
+}
+
+TEST_F(BootupAppCheckerTest, DemandsAnUpdateForANewerInterfaceOrBuild) {
+    PeltoConfig::Override({{"buildNumber", "42"}});
+    for (const auto& [version, build, update] : {std::tuple(1, 41, false), {1, 42, false}, {1, 43, true}, {2, 42, true}}) {
+        const std::string data = Json::Write(DynamicMap{{"apiVersion", version}, {"buildNumber", build}});
+        EXPECT_EQ(Await(CheckWithData(data)), update) << data;
+    }
+}
+
+TEST_F(BootupAppCheckerTest, ARefusalFailsWithItsMessageAndLoadsNothing) {
+    const char* refusal = R"({"status": 500, "message": "Closed today", "data": {"gameBootupConfig": {"hasNostr": true}}})";
+    EXPECT_EQ(FailureOf(CheckAnswered(refusal)), "Closed today");
+    EXPECT_FALSE(Core().GameBootupConfig().HasNostr());
+}
+
+TEST_F(BootupAppCheckerTest, EveryMalformedReplyFailsTheCheck) {
+    const std::string bodies[] = {"", "null", "[]", "<html>", "\xFF\xFE", R"({"status": 200})", std::string(200'000, '[')};
+    for (const std::string& body : bodies) EXPECT_TRUE(FailureOf(CheckAnswered(body))) << body.substr(0, 40);
+
+    for (const char* data : {
+             "7",
+             R"({"buildNumber": 1e99})",
+             R"({"gameBootupConfig": []})",
+             R"({"gameBootupConfig": {"hasLeagues": "perhaps"}})",
+             R"({"gameBootupConfig": {"bannerPromotion": {"placements": {"home": 3}}}})",
+             R"({"placements": {"home": "picture"}})",
+             R"({"products": [1]})",
+         }) {
+        EXPECT_TRUE(FailureOf(CheckWithData(data))) << data;
+    }
+}
+
+TEST_F(BootupAppCheckerTest, PromotionsAreReadInTheDevicesLanguageOrElseInEnglish) {
+    Await(CheckWithData(R"({"gameBootupConfig": {
+        "gamePromotion": {"headerNew": {"en": "New", "de": "Neu"}, "titleNew": {"fr": "Un", "en": "One\\ntwo"}},
+        "bannerPromotion": {"placements": {
+            "plain": {"placementUrl": "u", "bannerWidth": 300, "hasBannerButton": true, "buttonColorHex": "dull"},
+            "fancy": {"placementUrl": "u", "bannerWidth": 3, "bannerHeight": 1, "hasBannerButton": true,
+                      "buttonTitle": {"en": "Go"}, "buttonColorHex": "#FF008A", "buttonPosition": "topRight"}}}}})"));
+    const GameBootupConfig& config = Core().GameBootupConfig();
+    EXPECT_EQ(config.GamePromotion().headerNew, "Neu");
+    EXPECT_EQ(config.GamePromotion().titleNew, "One\ntwo");
+    EXPECT_EQ(config.GamePromotion().endDateUtc, 946'684'800);
+
+    const auto& plain = config.BannerPromotion().placements.at(0);
+    EXPECT_FALSE(plain.IsValid() || plain.hasBannerButton);
+    EXPECT_EQ(plain.bannerButtonColor, PeltoSwatch::BrandBlue);
+    const auto& fancy = config.BannerPromotion().placements.at(1);
+    EXPECT_TRUE(fancy.IsValid() && fancy.hasBannerButton);
+    EXPECT_EQ(fancy.bannerButtonColor, PeltoSwatch::BrandPink);
+    EXPECT_EQ(fancy.bannerButtonPosition, BannerPromotionConfig::Placement::PositionType::TopRight);
+}
+
+} // namespace
+} // namespace Orvak::Pelto

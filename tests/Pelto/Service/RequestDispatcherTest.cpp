@@ -1,0 +1,111 @@
+#include "Pelto/Service/RequestDispatcher.h"
+
+#include "Pelto/Core/PeltoConfig.h"
+#include "Pelto/Core/WorksInProgress.h"
+#include "Pelto/Service/Backend.h"
+#include "Pelto/Service/NoConnectionHandler.h"
+#include "Pelto/Service/WebUtility.h"
+#include "support/SdkFixture.h"
+
+namespace Orvak::Pelto {
+namespace {
+
+using namespace testing;
+
+class RequestDispatcherTest : public Testing::SdkFixture {
+protected:
+    static RequestDispatcher::Request Get(std::string_view path) { return {.method = "GET", .uri = Backend::Url(path)}; }
+
+    NoConnectionHandler handler;
+    WorksInProgress works;
+    PeltoConfig config{.gameId = "some-game"};
+    RequestDispatcher dispatcher{handler, works, config};
+};
+
+TEST_F(RequestDispatcherTest, SendsTheFixedHeadersAndOnlyTheOptionalOnesThatAreSet) {
+    World().network.ReplyOnce("/ping", 200, "");
+    World().network.ReplyOnce("/ping", 200, "");
+    Await(dispatcher.Execute(Get("/ping")));
+    Await(dispatcher.Execute({"PUT", Backend::Url("/ping"), "Bearer t", "key", R"({"a":1})"}));
+
+    const auto sent = Requests("/ping");
+    ASSERT_THAT(sent, SizeIs(2));
+    EXPECT_THAT(sent[0].headers, IsSupersetOf({Pair("x-orvak-platform", "play"), Pair("x-orvak-game", "some-game")}));
+    EXPECT_THAT(sent[0].headers, Each(Key(Not(AnyOf("authorization", "x-api-key", "content-type")))));
+    EXPECT_THAT(sent[1].headers, IsSupersetOf({Pair("authorization", "Bearer t"), Pair("x-api-key", "key"), Pair("content-type", "application/json")}));
+    EXPECT_EQ(sent[1].method + sent[1].text, R"(PUT{"a":1})");
+}
+
+TEST_F(RequestDispatcherTest, TheFilterIsAskedOnlyAboutErrorStatuses) {
+    const auto answered = [this](int status) {
+        World().network.ReplyOnce("/ping", status, "");
+        return dispatcher.Execute(Get("/ping"), [](std::int64_t code) { return code == 409; });
+    };
+    EXPECT_EQ(Await(answered(204)).responseCode, 204);
+    EXPECT_EQ(Await(answered(409)).responseCode, 409);
+    EXPECT_THROW(Await(answered(500)), HttpException);
+    EXPECT_THAT(Requests(), SizeIs(3));
+    EXPECT_FALSE(works.ShowIndicator(MaxDateTime));
+}
+
+TEST_F(RequestDispatcherTest, AFailureNamesItsAddressButNoSignInSecret) {
+    EXPECT_EQ(FailureOf(dispatcher.Execute(Get("/nowhere?oauth_token=abc&page=2&oauth_verifier=def"))),
+        "Status code: 404\n\nLocation: " + Backend::Url("/nowhere?oauth_token=***&page=2&oauth_verifier=***"));
+}
+
+TEST_F(RequestDispatcherTest, RetriesThreeTimesAndThenWaitsForThePlayer) {
+    std::vector<double> attempts;
+    const Connection sent = World().network.RequestSent.Connect(
+        [&](const Sandbox::Request&) { attempts.push_back(TotalSeconds(Clock::UtcNow() - StartTime)); });
+    World().network.SetUp(false);
+    const auto call = dispatcher.Execute(Get("/ping"));
+    Advance(30);
+    EXPECT_TRUE(handler.HasPendingRequests());
+
+    World().network.SetUp(true);
+    World().network.ReplyOnce("/ping", 200, "pong");
+    handler.RetryPendingRequests();
+    EXPECT_EQ(Await(call).downloadedText, "pong");
+    EXPECT_THAT(attempts, Pointwise(DoubleNear(0.07), {0.0, 0.5, 1.5, 3.5, 32.0}));
+}
+
+TEST_F(RequestDispatcherTest, OneRetryReleasesEveryWaitingCall) {
+    std::vector<bool> changes;
+    handler.OnPendingRequestChanged.Add([&](bool hasRequests) { changes.push_back(hasRequests); });
+    World().network.SetUp(false);
+    dispatcher.Execute(Get("/a"));
+    dispatcher.Execute(Get("/b"));
+    Advance(4);
+    handler.RetryPendingRequests();
+    EXPECT_THAT(changes, ElementsAre(true, true, true, false));
+}
+
+TEST_F(RequestDispatcherTest, ASlowRequestShowsTheIndicatorUnlessItIsSilent) {
+    World().network.Hold("/quiet");
+    World().network.Hold("/loud");
+    auto quiet = Get("/quiet");
+    quiet.timeout = 7;
+    const auto silentCall = dispatcher.ExecuteSilently(quiet);
+    Advance(3);
+    EXPECT_FALSE(works.ShowIndicator(Clock::UtcNow()));
+
+    dispatcher.Execute(Get("/loud"), {}, "Saving", 2);
+    Advance(1.9);
+    EXPECT_FALSE(works.ShowIndicator(Clock::UtcNow()));
+    Advance(0.2);
+    EXPECT_EQ(works.WorkLabel(Clock::UtcNow()), "Saving");
+
+    EXPECT_THROW(Await(silentCall), NetworkException);
+    EXPECT_THAT(Requests("/quiet"), SizeIs(1));
+}
+
+TEST_F(RequestDispatcherTest, APictureThatCannotBeHadIsAnErrorTextRatherThanAFailure) {
+    const std::string url = Backend::Url("/nowhere.png");
+    EXPECT_EQ(Await(WebUtility::GetRemoteTexture(url)).error, "Failed to download image (" + url + "): Status code: 404");
+    World().network.ReplyOnce("/nowhere.png", 200, "no picture");
+    const auto garbled = Await(WebUtility::GetRemoteTexture(url));
+    EXPECT_FALSE(garbled.texture || garbled.error.empty());
+}
+
+} // namespace
+} // namespace Orvak::Pelto
