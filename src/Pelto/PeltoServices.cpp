@@ -9,6 +9,7 @@
 #include "Pelto/Review/ReviewService.h"
 #include "Pelto/Service/DiscordVerifyService.h"
 #include "Pelto/Service/NostrService.h"
+#include "Pelto/Service/SurveyService.h"
 #include "Pelto/Service/TermsConditionsService.h"
 #include "Pelto/Settings/CloudSettings.h"
 #include "Pelto/Shop/BankService.h"
@@ -34,6 +35,7 @@ struct PeltoServices::Members {
     Pelto::GameStoreService gameStoreService{};
     Pelto::StorageService storageService{};
     Pelto::ReviewService reviewService{};
+    Pelto::SurveyService surveyService{core};
     Pelto::BootupAppChecker bootupAppChecker{core, iapService};
     Pelto::TermsConditionsService termsConditionsService{core};
     Pelto::NostrService nostrService{core};
@@ -85,6 +87,10 @@ StorageService& PeltoServices::StorageService() const {
 
 ReviewService& PeltoServices::ReviewService() const {
     return _members->reviewService;
+}
+
+SurveyService& PeltoServices::SurveyService() const {
+    return _members->surveyService;
 }
 
 BootupAppChecker& PeltoServices::BootupAppChecker() const {

@@ -5,6 +5,7 @@
 #include "Engine/Scene/Object.h"
 #include "Pelto/Core/BootupAppChecker.h"
 #include "Pelto/PeltoLifeCycle.h"
+#include "Pelto/UI/Alerts/FatalErrorController.h"
 
 #include <cmath>
 
@@ -85,6 +86,10 @@ std::vector<std::string> SdkFixture::Reports() {
     std::vector<std::string> messages;
     for (const auto& crash : World().cloud.CrashReporter().Crashes()) messages.push_back(crash.name);
     return messages;
+}
+
+std::string SdkFixture::FatalError() {
+    return Core().FatalErrorController().ErrorMessage().Value();
 }
 
 } // namespace Orvak::Testing

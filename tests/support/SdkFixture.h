@@ -51,6 +51,8 @@ protected:
     static std::vector<Dynamic> Events(std::string_view name);
     /// The messages that reached crash reporting.
     static std::vector<std::string> Reports();
+    /// What the fatal-error alert says; empty if it has not come up.
+    static std::string FatalError();
 
 private:
     void Launch();

@@ -1,6 +1,9 @@
 #include "Pelto/Core/BootupAppChecker.h"
 
 #include "Base/Json.h"
+#include "Drive/Driver.h"
+#include "Pelto/PeltoLifeCycle.h"
+#include "Pelto/UI/OverlayCanvas.h"
 #include "Pelto/Ads/MediaNetworkControl.h"
 #include "Pelto/Core/GameBootupConfig.h"
 #include "Pelto/Core/PeltoConfig.h"
@@ -89,6 +92,27 @@ TEST_F(BootupAppCheckerTest, PromotionsAreReadInTheDevicesLanguageOrElseInEnglis
     EXPECT_TRUE(fancy.IsValid() && fancy.hasBannerButton);
     EXPECT_EQ(fancy.bannerButtonColor, PeltoSwatch::BrandPink);
     EXPECT_EQ(fancy.bannerButtonPosition, BannerPromotionConfig::Placement::PositionType::TopRight);
+}
+
+TEST(BootupOfflineTest, TheAlertComesUpAfterTheRetriesAndItsButtonRecovers) {
+    Drive::Driver driver({.host = {.start = [] {
+        Engine::Object::Create("Pelto").Add<PeltoLifeCycle>();
+        UI::OverlayCanvas::Create();
+    }}});
+    Sandbox::World::Current().network.SetUp(false);
+    const Task<bool> check = PeltoSDK::Instance().Services().BootupAppChecker().PerformBootupChecks();
+    driver.Run(R"(
+        wait 3.4
+        absent "No connection"
+        until "No connection" 1
+    )");
+    Sandbox::World::Current().network.SetUp(true);
+    driver.Run(R"(
+        tap "Retry"
+        wait 2.5
+        absent "No connection"
+    )");
+    EXPECT_TRUE(check.IsSucceeded());
 }
 
 } // namespace
