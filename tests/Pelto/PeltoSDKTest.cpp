@@ -9,6 +9,7 @@
 #include "Pelto/Core/UserPrefs.h"
 #include "Pelto/Notifications/LocalNotificationControl.h"
 #include "Pelto/PeltoLifeCycle.h"
+#include "Pelto/UI/OverlayCanvas.h"
 #include "support/SdkFixture.h"
 
 namespace Orvak::Pelto {
@@ -28,6 +29,7 @@ TEST_F(PeltoSDKTest, AFailedConstructionIsRememberedRatherThanRetried) {
 
 TEST_F(PeltoSDKTest, TheFirstLifeCycleOutlivesItsSceneAndAloneDrivesTheSdk) {
     const PeltoLifeCycle* first = PeltoLifeCycle::Instance();
+    UI::OverlayCanvas::Create();
     int backPresses = 0;
     int ticks = -1;
     const Connection back = PeltoSDK::OnRequestNavigateBack().Connect([&] { ++backPresses; });
@@ -36,6 +38,7 @@ TEST_F(PeltoSDKTest, TheFirstLifeCycleOutlivesItsSceneAndAloneDrivesTheSdk) {
 
     Engine::Scene::Current().Register("Next", [] { Engine::Object::Create("Again").Add<PeltoLifeCycle>(); });
     Engine::Scene::Current().Load("Next");
+    Advance(0.1);
     App().Send({.kind = Kind::Back});
     Advance(2.5);
     EXPECT_THAT(Engine::Scene::Current().FindAll<PeltoLifeCycle>(), ElementsAre(first));

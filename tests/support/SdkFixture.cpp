@@ -25,7 +25,8 @@ SdkFixture::SdkFixture(Options options) : _options(std::move(options)) {
 }
 
 void SdkFixture::Launch() {
-    if (!_options.overlay.empty()) Engine::Resources::AddOverlay(Files::ProgramFolder() / "fixtures" / _options.overlay);
+    if (!_options.overlay.empty())
+        Engine::Resources::AddOverlay(Files::ProgramFolder() / "fixtures" / _options.overlay);
     _application.emplace();
     _requestSent = Sandbox::World::Start(_options.phone).network.RequestSent.Connect([this](Sandbox::Request request) {
         request.body = Json::TryParse(request.text).value_or(Dynamic());

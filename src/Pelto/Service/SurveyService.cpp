@@ -54,7 +54,8 @@ void SurveyService::OpenWagerQuestionPopup(const GameSurveyConfig& survey) {
 }
 
 void SurveyService::OpenWagerThankYouPopup(const GameSurveyConfig& survey, bool answer) {
-    const auto openPage = [id = survey.surveyId, url = answer ? survey.interestedSurveyUrl : survey.notInterestedSurveyUrl] {
+    const auto openPage = [id = survey.surveyId,
+                              url = answer ? survey.interestedSurveyUrl : survey.notInterestedSurveyUrl] {
         AnalyticsManager::LogSurveyShareOpinion(id, true);
         UtilityPlugin::OpenUrl(url);
     };

@@ -25,7 +25,8 @@ protected:
 
     static std::vector<std::string> CachedFiles() {
         std::vector<std::string> names;
-        for (const auto& file : FileUtility::DirectoryFileList(MediaNetworkControl::CacheFilename())) names.push_back(file.filename());
+        for (const auto& file : FileUtility::DirectoryFileList(MediaNetworkControl::CacheFilename()))
+            names.push_back(file.filename());
         return names;
     }
 
@@ -59,7 +60,8 @@ TEST_F(MediaNetworkControlTest, AFileNameThatLeavesTheCacheIsSkippedAndTheOthers
 
 TEST_F(MediaNetworkControlTest, ABrokenDownloadIsReportedAndLeavesNoFile) {
     World().network.LoseReply("/lost.png");
-    Await(media.Load(DynamicMap{{"lost", At(World().backend.address + "/lost.png")}, {"good", At(Served("/good.png"))}}));
+    Await(
+        media.Load(DynamicMap{{"lost", At(World().backend.address + "/lost.png")}, {"good", At(Served("/good.png"))}}));
     EXPECT_THAT(CachedFiles(), ElementsAre("good.png"));
     EXPECT_THAT(Reports(), SizeIs(1));
 }

@@ -2,14 +2,14 @@
 
 #include "Base/Json.h"
 #include "Drive/Driver.h"
-#include "Pelto/PeltoLifeCycle.h"
-#include "Pelto/UI/OverlayCanvas.h"
 #include "Pelto/Ads/MediaNetworkControl.h"
 #include "Pelto/Core/GameBootupConfig.h"
 #include "Pelto/Core/PeltoConfig.h"
 #include "Pelto/Core/PeltoPrivateConfig.h"
 #include "Pelto/Core/PeltoSwatch.h"
 #include "Pelto/Iap/IapService.h"
+#include "Pelto/PeltoLifeCycle.h"
+#include "Pelto/UI/OverlayCanvas.h"
 #include "support/SdkFixture.h"
 
 namespace Orvak::Pelto {
@@ -28,7 +28,9 @@ protected:
         return Check();
     }
 
-    static Task<bool> CheckWithData(const std::string& data) { return CheckAnswered(R"({"status": 200, "data": )" + data + "}"); }
+    static Task<bool> CheckWithData(const std::string& data) {
+        return CheckAnswered(R"({"status": 200, "data": )" + data + "}");
+    }
 };
 
 TEST_F(BootupAppCheckerTest, HandsEveryPieceOfTheBackendsRecordToItsOwner) {
@@ -36,7 +38,8 @@ TEST_F(BootupAppCheckerTest, HandsEveryPieceOfTheBackendsRecordToItsOwner) {
     EXPECT_EQ(Core().PeltoPrivateConfig().esportsBaseUrl, World().backend.address);
     EXPECT_TRUE(Core().GameBootupConfig().HasJackpots());
     EXPECT_TRUE(Services().IapService().GetConsumableProductData(Sandbox::Seed("Products")[0]["productId"].AsString()));
-    const auto banner = Await(Core().MediaNetworkControl().GetRandomMediaAsset(MediaNetworkControl::PlacementType::PeltoBanner));
+    const auto banner =
+        Await(Core().MediaNetworkControl().GetRandomMediaAsset(MediaNetworkControl::PlacementType::PeltoBanner));
     ASSERT_TRUE(banner);
     EXPECT_TRUE(banner->Sprite());
     EXPECT_THAT(Logged().Lines(LogLevel::Error), IsEmpty());
@@ -44,20 +47,23 @@ TEST_F(BootupAppCheckerTest, HandsEveryPieceOfTheBackendsRecordToItsOwner) {
 
 TEST_F(BootupAppCheckerTest, DemandsAnUpdateForANewerInterfaceOrBuild) {
     PeltoConfig::Override({{"buildNumber", "42"}});
-    for (const auto& [version, build, update] : {std::tuple(1, 41, false), {1, 42, false}, {1, 43, true}, {2, 42, true}}) {
+    for (const auto& [version, build, update] :
+        {std::tuple(1, 41, false), {1, 42, false}, {1, 43, true}, {2, 42, true}}) {
         const std::string data = Json::Write(DynamicMap{{"apiVersion", version}, {"buildNumber", build}});
         EXPECT_EQ(Await(CheckWithData(data)), update) << data;
     }
 }
 
 TEST_F(BootupAppCheckerTest, ARefusalFailsWithItsMessageAndLoadsNothing) {
-    const char* refusal = R"({"status": 500, "message": "Closed today", "data": {"gameBootupConfig": {"hasNostr": true}}})";
+    const char* refusal =
+        R"({"status": 500, "message": "Closed today", "data": {"gameBootupConfig": {"hasNostr": true}}})";
     EXPECT_EQ(FailureOf(CheckAnswered(refusal)), "Closed today");
     EXPECT_FALSE(Core().GameBootupConfig().HasNostr());
 }
 
 TEST_F(BootupAppCheckerTest, EveryMalformedReplyFailsTheCheck) {
-    const std::string bodies[] = {"", "null", "[]", "<html>", "\xFF\xFE", R"({"status": 200})", std::string(200'000, '[')};
+    const std::string bodies[] = {
+        "", "null", "[]", "<html>", "\xFF\xFE", R"({"status": 200})", std::string(200'000, '[')};
     for (const std::string& body : bodies) EXPECT_TRUE(FailureOf(CheckAnswered(body))) << body.substr(0, 40);
 
     for (const char* data : {

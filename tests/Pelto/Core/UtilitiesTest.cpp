@@ -28,8 +28,9 @@ TEST_F(UtilitiesTest, LogLinesNameTheirCaller) {
 }
 
 TEST_F(UtilitiesTest, CompactNumbersCutRatherThanRound) {
-    const std::pair<std::int64_t, const char*> cases[] = {{-5000, "-5000"}, {999, "999"}, {1000, "1k"}, {1001, "1.001k"},
-        {100'000, "100k"}, {1'999'999, "1.999m"}, {2'500'000'000, "2.5b"}, {1'234'567'890'123, "1234.567b"}};
+    const std::pair<std::int64_t, const char*> cases[] = {{-5000, "-5000"}, {999, "999"}, {1000, "1k"},
+        {1001, "1.001k"}, {100'000, "100k"}, {1'999'999, "1.999m"}, {2'500'000'000, "2.5b"},
+        {1'234'567'890'123, "1234.567b"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(StringUtility::FormatNumber(number), text);
 }
 
@@ -75,7 +76,8 @@ TEST_F(UtilitiesTest, TheCipherReadsAndIsReadByOpenSsl) {
 
 TEST_F(UtilitiesTest, ACipherFailureIsLoggedAndGivesTheEmptyText) {
     EXPECT_EQ(EncryptionUtility::AesEncrypt("", "key"), "");
-    for (const char* text : {"", "not base64!", "U2FsdGVkX18xMjM0NTY3OA=="}) EXPECT_EQ(EncryptionUtility::AesDecrypt(text, "key"), "");
+    for (const char* text : {"", "not base64!", "U2FsdGVkX18xMjM0NTY3OA=="})
+        EXPECT_EQ(EncryptionUtility::AesDecrypt(text, "key"), "");
     EXPECT_THAT(Logged().Lines(LogLevel::Error), SizeIs(4));
 }
 

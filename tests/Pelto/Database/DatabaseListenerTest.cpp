@@ -18,7 +18,8 @@ protected:
     }
 
     std::vector<int> heard;
-    DatabaseListener listener{Core(), [this](const Platform::DataSnapshot& node) { heard.push_back(node.value.AsInt()); },
+    DatabaseListener listener{Core(),
+        [this](const Platform::DataSnapshot& node) { heard.push_back(node.value.AsInt()); },
         DatabaseListener::MissingNode::Ignore};
 };
 

@@ -28,7 +28,8 @@ TEST_P(BundledStringsTest, TheDevicesLanguageLiesOverEnglishAndEnglishOverTheKey
 
 // Russian has a table but is not enabled, the French one is damaged, and there is no Polish one.
 INSTANTIATE_TEST_SUITE_P(Languages, BundledStringsTest,
-    Values(std::pair("de", "Hallo Ada"), std::pair("ru", "Hello Ada"), std::pair("fr", "Hello Ada"), std::pair("pl", "Hello Ada")),
+    Values(std::pair("de", "Hallo Ada"), std::pair("ru", "Hello Ada"), std::pair("fr", "Hello Ada"),
+        std::pair("pl", "Hello Ada")),
     [](const auto& info) { return info.param.first; });
 
 using PackagedStringsTest = Testing::RunFixture;
@@ -41,7 +42,8 @@ TEST_F(PackagedStringsTest, TheSdksTableParsesAndHasNoKeyTwice) {
     for (std::sregex_iterator match(text.begin(), text.end(), key), end; match != end; ++match) {
         EXPECT_TRUE(keys.insert(match->str(1)).second) << match->str(1);
     }
-    EXPECT_THAT(PeltoStrings::PrivacyText("Chess"), AllOf(HasSubstr("Chess"), HasSubstr("<color=#FF008A>"), Not(HasSubstr("{{"))));
+    EXPECT_THAT(PeltoStrings::PrivacyText("Chess"),
+        AllOf(HasSubstr("Chess"), HasSubstr("<color=#FF008A>"), Not(HasSubstr("{{"))));
 }
 
 } // namespace

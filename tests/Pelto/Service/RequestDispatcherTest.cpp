@@ -14,7 +14,9 @@ using namespace testing;
 
 class RequestDispatcherTest : public Testing::SdkFixture {
 protected:
-    static RequestDispatcher::Request Get(std::string_view path) { return {.method = "GET", .uri = Backend::Url(path)}; }
+    static RequestDispatcher::Request Get(std::string_view path) {
+        return {.method = "GET", .uri = Backend::Url(path)};
+    }
 
     NoConnectionHandler handler;
     WorksInProgress works;
@@ -32,7 +34,8 @@ TEST_F(RequestDispatcherTest, SendsTheFixedHeadersAndOnlyTheOptionalOnesThatAreS
     ASSERT_THAT(sent, SizeIs(2));
     EXPECT_THAT(sent[0].headers, IsSupersetOf({Pair("x-orvak-platform", "play"), Pair("x-orvak-game", "some-game")}));
     EXPECT_THAT(sent[0].headers, Each(Key(Not(AnyOf("authorization", "x-api-key", "content-type")))));
-    EXPECT_THAT(sent[1].headers, IsSupersetOf({Pair("authorization", "Bearer t"), Pair("x-api-key", "key"), Pair("content-type", "application/json")}));
+    EXPECT_THAT(sent[1].headers, IsSupersetOf({Pair("authorization", "Bearer t"), Pair("x-api-key", "key"),
+                                     Pair("content-type", "application/json")}));
     EXPECT_EQ(sent[1].method + sent[1].text, R"(PUT{"a":1})");
 }
 
@@ -101,7 +104,8 @@ TEST_F(RequestDispatcherTest, ASlowRequestShowsTheIndicatorUnlessItIsSilent) {
 
 TEST_F(RequestDispatcherTest, APictureThatCannotBeHadIsAnErrorTextRatherThanAFailure) {
     const std::string url = Backend::Url("/nowhere.png");
-    EXPECT_EQ(Await(WebUtility::GetRemoteTexture(url)).error, "Failed to download image (" + url + "): Status code: 404");
+    EXPECT_EQ(
+        Await(WebUtility::GetRemoteTexture(url)).error, "Failed to download image (" + url + "): Status code: 404");
     World().network.ReplyOnce("/nowhere.png", 200, "no picture");
     const auto garbled = Await(WebUtility::GetRemoteTexture(url));
     EXPECT_FALSE(garbled.texture || garbled.error.empty());

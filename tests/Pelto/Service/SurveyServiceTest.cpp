@@ -25,7 +25,8 @@ protected:
     }
 
     static auto Top() {
-        return std::dynamic_pointer_cast<UI::Popups::CommonAlertPopupController>(Core().PopupsStack().TopPopupController().Value());
+        return std::dynamic_pointer_cast<UI::Popups::CommonAlertPopupController>(
+            Core().PopupsStack().TopPopupController().Value());
     }
 };
 
@@ -38,13 +39,15 @@ TEST_F(SurveyServiceTest, OnlyARunningSurveyIsShownAndOnlyOnce) {
 }
 
 TEST_F(SurveyServiceTest, TheAnswerDecidesWhichPageIsOffered) {
+    std::string opened;
+    const Connection opening = World().phone.UrlOpened.Connect([&](const std::string& url) { opened = url; });
     Offer("a", StartTime + 1h);
     Top()->SecondaryButtonTapped();
     Top()->PrimaryButtonTapped();
     EXPECT_FALSE(Top());
     EXPECT_EQ(Events("survey_question").at(0)["answer"], 1);
     EXPECT_EQ(Events("survey_share_opinion").at(0)["answer"], 1);
-    EXPECT_EQ(OPENED, "https://example.com/keen");
+    EXPECT_EQ(opened, "https://example.com/keen");
 }
 
 } // namespace

@@ -34,7 +34,8 @@ TEST_F(StoreTest, ADeliveryReplyIsReadOrElseReported) {
         World().network.ReplyOnce("/deliver-play-product", 200, reply);
         return Await(Sdk().ShopService().DeliverProduct("gems", ReceiptFor("token1")));
     };
-    const auto boosted = deliver(R"({"data": {"eventId": "e7", "boost": {"amount": 90, "jackpots": [{"amount": 30, "count": 3}]}}})");
+    const auto boosted =
+        deliver(R"({"data": {"eventId": "e7", "boost": {"amount": 90, "jackpots": [{"amount": 30, "count": 3}]}}})");
     EXPECT_EQ(boosted.value().eventId, "e7");
     EXPECT_EQ(boosted->boost.value().jackpots.at(0).count, 3);
     EXPECT_FALSE(deliver(R"({"data": {"eventId": "e7"}})").value().boost);
@@ -62,7 +63,9 @@ TEST_F(StoreTest, AnAdRewardYieldsTheNewBalance) {
 struct VipPlugin final : IIapPlugin {
     IReadableData<bool> HasGameVip() const override { return vip; }
     IReadableData<std::string> SubscriptionManagementUrl() const override { return Observable::Just(""); }
-    IReadableData<std::vector<PeltoProduct>> Products() const override { return Observable::Just(std::vector<PeltoProduct>()); }
+    IReadableData<std::vector<PeltoProduct>> Products() const override {
+        return Observable::Just(std::vector<PeltoProduct>());
+    }
     bool HasCustomerInfo() const override { return true; }
     void Initialize(const ProductProcessors&, const SubscriptionConfig&) override {}
     std::string GetPriceString(const std::string&) const override { return "$5"; }

@@ -10,7 +10,8 @@ using StorageServiceTest = Testing::RunFixture;
 
 TEST_F(StorageServiceTest, TheIndexSurvivesItsFileAndPurgesWhatWasUsedLongestAgo) {
     StorageCache cache;
-    for (int age = 0; age <= 100; ++age) cache.AddOrUpdateData(std::to_string(age), StartTime - std::chrono::hours(age), "md5");
+    for (int age = 0; age <= 100; ++age)
+        cache.AddOrUpdateData(std::to_string(age), StartTime - std::chrono::hours(age), "md5");
     cache.AccessData("100");
     Await(StorageHelper::SaveStorageCache(StorageService::CachePath(), cache));
 
