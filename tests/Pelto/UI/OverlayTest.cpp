@@ -1,0 +1,92 @@
+#include "Drive/Driver.h"
+#include "Engine/Ui/Canvas.h"
+#include "Pelto/Core/WorksInProgress.h"
+#include "Pelto/PeltoLifeCycle.h"
+#include "Pelto/PeltoSDK.h"
+#include "Pelto/UI/Helpers/Scalers.h"
+#include "Pelto/UI/OverlayCanvas.h"
+#include "Pelto/UI/Popups/CommonAlertPopupController.h"
+#include "Pelto/UI/Popups/PopupWidgets.h"
+#include "Pelto/UI/Theme/Theme.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvak::Pelto::UI {
+namespace {
+
+/// The overlay over a game that is one big button.
+class OverlayTest : public testing::Test {
+protected:
+    void StartGame() {
+        Engine::Object::Create("LifeCycle").Add<PeltoLifeCycle>();
+        OverlayCanvas::Create();
+        Ui::Append(Ui::Canvas::Create("Game").Owner(),
+            Ui::Shape{.style = {.color = Color::Rgb(0x58B9E8)}}.OnQuietTap([this] { ++gameTaps; }));
+        PeltoSDK::OnRequestNavigateBack().Add([this] { ++gameBacks; });
+    }
+
+    static PeltoCore& Core() { return PeltoSDK::Instance().Core(); }
+
+    int gameTaps = 0;
+    int gameBacks = 0;
+    Drive::Driver driver{{.host = {.start = [this] { StartGame(); }}}};
+};
+
+TEST_F(OverlayTest, PopupsStackAndTheBackKeyTakesOneAtATimeBeforeItReachesTheGame) {
+    int bought = 0;
+    Popups::ShowAlert(Core().PopupsStack(),
+        {.Title = "Buy this hat?",
+            .Description = "It goes well with any robot.",
+            .PrimaryButtonTitle = "Buy",
+            .PrimaryAction = [&] { ++bought; },
+            .Style = Popups::CommonAlertData::PrimaryStyle::Purchase,
+            .SecondaryButtonTitle = "Not now"},
+        std::make_shared<Popups::ImagePopupWidgetController>(Engine::Sprite::Load(Theme::Emblem::Vip)));
+    const auto upper = Popups::ShowAlert(
+        Core().PopupsStack(), {.Title = "Upper", .PrimaryButtonTitle = "OK", .PrimaryAction = [&] { --bought; }});
+    driver.Run(R"(until "Upper"
+        absent "Buy"
+        absent #SecondaryButton
+        tap 50 50
+        back
+        until "Buy")");
+    upper->ClosePopup();
+    driver.Run(R"(tap "Buy"
+        absent #Popup)");
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(gameTaps + gameBacks, 0);
+
+    driver.Run("tap 50 50\nback");
+    EXPECT_EQ(gameTaps, 1);
+    EXPECT_EQ(gameBacks, 1);
+}
+
+TEST_F(OverlayTest, TheFatalAlertShowsTheMessageAsItIsAndCanOnlyBeLeftByQuitting) {
+    OverlayCanvas::Create();
+    Core().ShowFatalError("Status code: <b>500</b>");
+    driver.Run(R"(until "Status code: <b>500</b>"
+        back
+        tap 50 50
+        wait 1
+        absent "Get help"
+        tap "Close game")");
+    EXPECT_EQ(gameTaps + gameBacks, 0);
+    EXPECT_TRUE(driver.Application().IsQuitting());
+}
+
+TEST_F(OverlayTest, TheBusyIndicatorWaitsOutItsDelayAndSwallowsTapsOnlyForBlockingWork) {
+    Core().WorksInProgress().OnWorkStart("quiet", "");
+    driver.Run("wait 0.9\nabsent #BusySpinner\nuntil #BusySpinner 0.3\ntap 50 50");
+    EXPECT_EQ(gameTaps, 1);
+
+    Core().WorksInProgress().OnWorkEnd("quiet");
+    Core().WorksInProgress().OnWorkStart("blocking", "Saving your avatar", 0, true);
+    driver.Run("until \"Saving your avatar\"\ntap 50 50");
+    EXPECT_EQ(gameTaps, 1);
+
+    Core().WorksInProgress().OnWorkEnd("blocking");
+    driver.Run("gone #BusySpinner 0.3");
+}
+
+} // namespace
+} // namespace Orvak::Pelto::UI
