@@ -6,6 +6,7 @@
 #include "Pelto/Account/CloudAccount.h"
 #include "Pelto/Analytics/PeltoAnalytics.h"
 #include "Pelto/Auth/AuthControl.h"
+#include "Pelto/Avatar/AvatarService.h"
 #include "Pelto/Core/PeltoConfig.h"
 #include "Pelto/Core/TickerProvider.h"
 #include "Pelto/Core/UserPrefs.h"
@@ -145,6 +146,7 @@ void PeltoSDK::Update() {
     const bool backPressed = UtilityPlugin::IsAndroid() && Engine::Input::Current().backWentDown;
     if (backPressed && !_members->overlay.RequestNavigateBack()) OnRequestNavigateBack()();
     Core().TickerProvider().Update(Engine::Time::Delta());
+    Services().AvatarService().Update();
 }
 
 void PeltoSDK::DeepLinkActivated(const std::string& url) {

@@ -2,7 +2,9 @@
 
 #include "Pelto/Account/AccountService.h"
 #include "Pelto/Account/CloudAccount.h"
+#include "Pelto/Avatar/AvatarService.h"
 #include "Pelto/Core/BootupAppChecker.h"
+#include "Pelto/Esports/EsportsService.h"
 #include "Pelto/Iap/IapService.h"
 #include "Pelto/PeltoCore.h"
 #include "Pelto/Profile/CloudProfile.h"
@@ -16,6 +18,7 @@
 #include "Pelto/Shop/GameStoreService.h"
 #include "Pelto/Shop/ShopService.h"
 #include "Pelto/Storage/StorageService.h"
+#include "Pelto/UI/Screenshot/ScreenshotController.h"
 
 namespace Orvak::Pelto {
 
@@ -24,6 +27,7 @@ struct PeltoServices::Members {
     Platform::ICloudApp& app;
     PeltoCore& core;
 
+    UI::ScreenshotController screenshotController{};
     Account::AccountService accountService{core};
     Pelto::DiscordVerifyService discordVerifyService{core};
     Pelto::ShopService shopService{core};
@@ -35,6 +39,8 @@ struct PeltoServices::Members {
     Pelto::GameStoreService gameStoreService{};
     Pelto::StorageService storageService{};
     Pelto::ReviewService reviewService{};
+    Esports::EsportsService esportsService{app, core};
+    Avatar::AvatarService avatarService{app, core, cloudProfile.PlayerAbilities()};
     Pelto::SurveyService surveyService{core};
     Pelto::BootupAppChecker bootupAppChecker{core, iapService};
     Pelto::TermsConditionsService termsConditionsService{core};
@@ -44,6 +50,10 @@ struct PeltoServices::Members {
 PeltoServices::PeltoServices(Platform::ICloudApp& app, PeltoCore& core) : _members(new Members{app, core}) {}
 
 PeltoServices::~PeltoServices() = default;
+
+UI::ScreenshotController& PeltoServices::ScreenshotController() const {
+    return _members->screenshotController;
+}
 
 Account::AccountService& PeltoServices::AccountService() const {
     return _members->accountService;
@@ -87,6 +97,14 @@ StorageService& PeltoServices::StorageService() const {
 
 ReviewService& PeltoServices::ReviewService() const {
     return _members->reviewService;
+}
+
+Esports::EsportsService& PeltoServices::EsportsService() const {
+    return _members->esportsService;
+}
+
+Avatar::AvatarService& PeltoServices::AvatarService() const {
+    return _members->avatarService;
 }
 
 SurveyService& PeltoServices::SurveyService() const {

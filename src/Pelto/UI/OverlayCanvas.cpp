@@ -10,6 +10,7 @@
 #include "Pelto/UI/Helpers/Scalers.h"
 #include "Pelto/UI/OverlayController.h"
 #include "Pelto/UI/Popups/PopupsFactory.h"
+#include "Pelto/UI/Screenshot/ScreenshotCapture.h"
 #include "Pelto/UI/Widgets/WorkIndicator.h"
 #include "Pelto/UI/Widgets/WorkIndicatorController.h"
 
@@ -36,6 +37,7 @@ void OverlayCanvas::Build() {
     Owner().KeepAcrossScenes();
     _controller = &PeltoSDK::Instance().ResolveOverlayController();
     BuildLayers();
+    ScreenshotCapture::Instance();
 }
 
 template <class Layer>

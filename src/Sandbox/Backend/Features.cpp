@@ -7,6 +7,7 @@ void AddFeatures(Backend& backend) {
     AddBootup(backend);
     AddChatVerification(backend);
     AddGameSettings(backend);
+    AddInventory(backend);
     AddLocation(backend);
     AddNostr(backend);
     AddProfiles(backend);

@@ -11,6 +11,7 @@ void AddAdRewards(Backend& backend);
 void AddBootup(Backend& backend);
 void AddChatVerification(Backend& backend);
 void AddGameSettings(Backend& backend);
+void AddInventory(Backend& backend);
 void AddLocation(Backend& backend);
 void AddNostr(Backend& backend);
 void AddProfiles(Backend& backend);

@@ -1,6 +1,7 @@
 #include "Pelto/UI/Popups/PopupWidgets.h"
 
 #include "Pelto/Core/OLog.h"
+#include "Pelto/UI/Avatar/Tiles/AvatarPopupWidget.h"
 #include "Pelto/UI/Binding/View.h"
 #include "Pelto/UI/Binding/ViewFactory.h"
 #include "Pelto/UI/Theme/Theme.h"
@@ -39,6 +40,7 @@ void PopupWidgetFactory::CreatePopupWidget(
     ViewFactory<PopupWidgetControllerBase> widgets;
     widgets.Shows<NoCubesPopupWidgetController, NoCubesPopupWidget>();
     widgets.Shows<ImagePopupWidgetController, ImagePopupWidget>();
+    widgets.Shows<Avatar::AvatarPopupWidgetController, Avatar::AvatarPopupWidget>();
     if (!widgets.Create(controller, parent)) OLog::Error("Undefined popup widget controller");
 }
 

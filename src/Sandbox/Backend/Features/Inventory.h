@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Base/Dynamic.h"
+
+namespace Orvak::Sandbox {
+
+class Backend;
+
+/// What the player wears, as a record of "body", "screen" and "colorPalette"; null before the first avatar.
+Dynamic CurrentAvatarOf(const Backend& backend, const std::string& userId);
+
+} // namespace Orvak::Sandbox
