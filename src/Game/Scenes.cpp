@@ -1,7 +1,18 @@
 #include "Game/Scenes.h"
 
+#include "Engine/Scene/Scene.h"
+#include "Game/Bootstrap/BootstrapScreen.h"
+#include "Pelto/UI/Loading/LoadingCanvas.h"
+
 namespace Orvak::Velmora {
 
-void RegisterScenes() {}
+void RegisterScenes() {
+    Engine::Scene& scenes = Engine::Scene::Current();
+    scenes.Register(BootstrapScreen::SceneName, BootstrapScreen::BuildScene);
+    Pelto::UI::LoadingCanvas::RegisterScene();
+    scenes.Register("TutorialScreen", [] { Engine::Object::Create("TutorialScreen"); });
+
+    scenes.Load(BootstrapScreen::SceneName);
+}
 
 } // namespace Orvak::Velmora

@@ -16,6 +16,7 @@
 #include "Pelto/Review/ReviewService.h"
 #include "Pelto/Service/NoConnectionHandler.h"
 #include "Pelto/UI/Alerts/NoConnectionController.h"
+#include "Pelto/UI/Loading/LoadingController.h"
 #include "Pelto/UI/OverlayController.h"
 #include "Pelto/UI/Widgets/WorkIndicatorController.h"
 #include "Platform/Services.h"
@@ -124,6 +125,10 @@ IReadableData<Profile::PlayerAbilitiesData> PeltoSDK::PlayerAbilities() const {
 
 Task<std::string> PeltoSDK::FetchBearerToken() const {
     return Core().AuthControl().FetchBearerToken();
+}
+
+std::shared_ptr<UI::LoadingController> PeltoSDK::CreateLoadingController() const {
+    return std::make_shared<UI::LoadingController>(Core(), Services(), _members->eventsPlugin);
 }
 
 UI::OverlayController& PeltoSDK::ResolveOverlayController() const {

@@ -17,8 +17,9 @@ namespace Profile {
 class PlayerAbilitiesData;
 }
 namespace UI {
+class LoadingController;
 class OverlayController;
-}
+} // namespace UI
 
 /// The SDK's entry object, through which the game and the scene's components reach everything else.
 class PeltoSDK final {
@@ -73,6 +74,7 @@ public:
     Task<std::string> FetchBearerToken() const;
 
     // For the SDK's canvases.
+    std::shared_ptr<UI::LoadingController> CreateLoadingController() const;
     UI::OverlayController& ResolveOverlayController() const;
     UI::ScreenshotController& ResolveScreenshotController() const { return Services().ScreenshotController(); }
 

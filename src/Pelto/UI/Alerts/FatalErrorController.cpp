@@ -1,13 +1,17 @@
 #include "Pelto/UI/Alerts/FatalErrorController.h"
 
 #include "Pelto/Core/GameBootupConfig.h"
-#include "Pelto/Core/UtilityPlugin.h"
+#include "Pelto/Core/SupportUtility.h"
 #include "Pelto/Localization/PeltoStrings.h"
+#include "Pelto/PeltoSDK.h"
 
 namespace Orvak::Pelto::UI::Alerts {
 namespace {
 
 std::string PlayerName() {
+    const PeltoSDK& sdk = PeltoSDK::Instance();
+    if (std::string id = sdk.OrvakId().Value(); !id.empty()) return id;
+    if (std::string id = sdk.UserId(); !id.empty()) return id;
     return Tr("home_panel.player");
 }
 
@@ -24,7 +28,7 @@ bool FatalErrorController::CanJoinDiscord() const {
 }
 
 void FatalErrorController::JoinDiscord() const {
-    if (CanJoinDiscord()) UtilityPlugin::OpenUrl("https://" + _gameBootupConfig.DiscordSupportUrl());
+    if (CanJoinDiscord()) SupportUtility::OpenDiscord(_gameBootupConfig.DiscordSupportUrl());
 }
 
 } // namespace Orvak::Pelto::UI::Alerts

@@ -1,0 +1,197 @@
+#include "Pelto/UI/Loading/LoadingController.h"
+
+#include "Base/Text.h"
+#include "Engine/Scene/Scene.h"
+#include "Pelto/Account/AccountService.h"
+#include "Pelto/Account/CloudAccount.h"
+#include "Pelto/Analytics/AnalyticsManager.h"
+#include "Pelto/Analytics/PeltoAnalytics.h"
+#include "Pelto/Auth/AuthControl.h"
+#include "Pelto/Claim/Models/UrlSchemeData.h"
+#include "Pelto/Core/BootupAppChecker.h"
+#include "Pelto/Core/JobRunner.h"
+#include "Pelto/Core/PeltoConfig.h"
+#include "Pelto/Core/RemoteConfig.h"
+#include "Pelto/Core/TimeUtility.h"
+#include "Pelto/Core/UserPrefs.h"
+#include "Pelto/Core/UtilityPlugin.h"
+#include "Pelto/IPeltoEventsPlugin.h"
+#include "Pelto/PeltoCore.h"
+#include "Pelto/PeltoServices.h"
+#include "Pelto/Profile/CloudProfile.h"
+#include "Pelto/Service/NostrService.h"
+#include "Pelto/Settings/CloudSettings.h"
+#include "Pelto/Storage/StorageService.h"
+#include "Pelto/UI/Loading/ForceUpdateController.h"
+#include "Pelto/UI/Loading/PrivacyController.h"
+#include "Pelto/UI/Progress/ProgressController.h"
+#include "Pelto/UI/SignIn/SignInController.h"
+#include "Platform/Cloud/CloudApp.h"
+#include "Platform/Services.h"
+
+namespace Orvak::Pelto::UI {
+namespace {
+
+constexpr int MaxTimeZoneOffset = 24;
+
+Task<> CheckAndFixCloudKitDependencies() {
+    const std::string status = co_await Platform::Current().cloud.CheckAndFixDependencies();
+    if (status == Platform::ICloudApp::DependenciesAvailable) co_return;
+    throw std::runtime_error("Could not resolve all dependencies of the cloud kit: " + status);
+}
+
+} // namespace
+
+LoadingController::LoadingController(
+    PeltoCore& core, PeltoServices& services, std::shared_ptr<IPeltoEventsPlugin> eventsPlugin)
+    : _core(core),
+      _services(services),
+      _eventsPlugin(std::move(eventsPlugin)),
+      _progress(std::make_shared<UI::ProgressController>(core.PeltoConfig())),
+      _signIn(std::make_shared<UI::SignInController>(core)),
+      _forceUpdate(std::make_shared<UI::ForceUpdateController>(core.PeltoConfig())),
+      _privacy(std::make_shared<UI::PrivacyController>(core.PeltoConfig(), core.UserPrefs())) {
+    _signedIn = _signIn->OnSignedIn.Connect([this] { ScheduleInitializeJob(); });
+    _privacyAnswered = _privacy->OnPrivacyPolicyComplete.Connect([this] { ScheduleSignInJob(); });
+}
+
+void LoadingController::OnAwake() {
+    SetProgress(ProgressType::Start);
+    _core.JobRunner().Run("check_dependencies", AsJob(&LoadingController::CheckDependencies));
+}
+
+std::function<Task<>()> LoadingController::AsJob(Task<> (LoadingController::*body)()) {
+    return std::bind_front(body, shared_from_this());
+}
+
+void LoadingController::ScheduleSignInJob() {
+    _core.JobRunner().Schedule("sign_in", AsJob(&LoadingController::SignIn));
+}
+
+void LoadingController::ScheduleInitializeJob() {
+    _core.JobRunner().Schedule("initialize", AsJob(&LoadingController::Initialize));
+}
+
+Task<> LoadingController::CheckDependencies() {
+    SetProgress(ProgressType::CloudKitDependencies);
+    co_await CheckAndFixCloudKitDependencies();
+
+    SetProgress(ProgressType::StorageService);
+    co_await _services.StorageService().Setup();
+
+    SetProgress(ProgressType::BootupChecks);
+    if (co_await _services.BootupAppChecker().PerformBootupChecks()) {
+        _currentPanel = PanelType::ForceUpdate;
+        co_return;
+    }
+    _core.AuthControl().SetupSignInProviders(_core.PeltoConfig(), _core.PeltoPrivateConfig());
+
+    SetProgress(ProgressType::Tracking);
+    if (_privacy->PrivacyPolicyAsked()) {
+        ScheduleSignInJob();
+    } else {
+        _currentPanel = PanelType::Privacy;
+    }
+}
+
+Task<> LoadingController::SignIn() {
+    SetProgress(ProgressType::RemoteConfig);
+    co_await _core.RemoteConfig().Fetch();
+
+    SetProgress(ProgressType::RemoteConfigRefresh);
+    co_await _core.AuthControl().DetermineAuthState();
+    const Auth::UserWrapper& user = _core.AuthControl().User();
+    if (user.IsValid() && user.IsSignedIn()) {
+        ScheduleInitializeJob();
+    } else {
+        _currentPanel = PanelType::SignIn;
+    }
+}
+
+Task<> LoadingController::Initialize() {
+    co_await PerformInitialize();
+    LaunchGame();
+}
+
+Task<> LoadingController::PerformInitialize() {
+    SetProgress(ProgressType::Initialize);
+    _currentPanel = PanelType::Progress;
+    const std::string userId = _core.AuthControl().User().UserId();
+    OLog::Info("Logged as user with userId = " + userId);
+    SetupAnalytics(userId);
+    SetupDatabaseReferences();
+
+    SetProgress(ProgressType::InstallationToken);
+    const std::string installationId = co_await RemoteConfig::OutputInstallationToken();
+    const std::string bearerToken = co_await _core.AuthControl().FetchBearerToken();
+
+    SetProgress(ProgressType::GenerateOrvakId);
+    co_await GenerateProfileIfNeeded(bearerToken, installationId);
+
+    SetProgress(ProgressType::Leagues);
+
+    // The profile's node exists only once the backend has been asked to create it, which is why these come later.
+    SetProgress(ProgressType::DatabaseSnapshot);
+    co_await _services.CloudAccount().WaitForFirstSnapshot();
+    co_await _services.CloudProfile().WaitForFirstSnapshot();
+    co_await _services.CloudSettings().WaitForFirstSnapshots();
+
+    SetProgress(ProgressType::Nostr);
+    co_await _services.NostrService().RefreshNostrPubkey();
+    _services.CloudProfile().PingPlayerLocation();
+
+    SetProgress(ProgressType::Referrals);
+
+    SetProgress(ProgressType::Avatars);
+
+    SetProgress(ProgressType::Betting);
+}
+
+void LoadingController::SetupAnalytics(const std::string& userId) {
+    if (userId.empty()) return OLog::Error("UserId not set");
+    PeltoAnalytics::SetUserId(userId);
+}
+
+void LoadingController::SetupDatabaseReferences() {
+    const Auth::UserWrapper& user = _core.AuthControl().User();
+    const PeltoConfig& config = _core.PeltoConfig();
+    _services.CloudAccount().SetupDatabaseReference(user);
+    _services.CloudProfile().SetupDatabaseReference(user);
+    _services.CloudSettings().SetupDatabaseReference(config);
+}
+
+Task<> LoadingController::GenerateProfileIfNeeded(std::string bearerToken, std::string installationId) {
+    Account::AccountService& accounts = _services.AccountService();
+    const auto profile = co_await accounts.CheckProfile(bearerToken);
+    if (!profile.initialised) {
+        const auto created = co_await accounts.InitialiseProfile(bearerToken);
+        OLog::Info("Just generated ORVAK ID: " + created.orvakId);
+    }
+
+    const std::string language = Text::ToLower(UtilityPlugin::DeviceLanguageCode());
+    const int offset =
+        std::clamp(TimeUtility::TimeZoneOffset(TimeUtility::TimeNow()), -MaxTimeZoneOffset, MaxTimeZoneOffset);
+    const bool isCurrent = profile.deviceLanguage == language && profile.installationId == installationId &&
+                           profile.timeZoneOffset == offset;
+    if (!isCurrent) co_await accounts.UpdateProfile(bearerToken, language, installationId, offset);
+}
+
+void LoadingController::LaunchGame() {
+    const std::vector<std::string> installedGames;
+    const std::int64_t unclaimedSats = 0;
+    AnalyticsManager::LogPeltoInitialize(installedGames, Claim::HasSupportedWallet(),
+        UtilityPlugin::HasLightningWallet(), _core.UserPrefs().CloudMessagingEnabled(), unclaimedSats);
+    SetProgress(ProgressType::Complete);
+    if (_eventsPlugin) _eventsPlugin->OnLoadingCompleted();
+    OpenInitialGameScene();
+}
+
+void LoadingController::OpenInitialGameScene() {
+    Engine::Scene::Current().Load(_core.PeltoConfig().initialGameSceneName);
+}
+
+void LoadingController::SetProgress(ProgressType step) {
+    _progress->SetProgress(step);
+}
+
+} // namespace Orvak::Pelto::UI
