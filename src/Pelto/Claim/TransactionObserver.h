@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Pelto/Database/DatabaseListener.h"
+#include "Pelto/Reactive/Reactive.h"
+
+namespace Orvak::Pelto::Claim {
+
+/// Follows the payments that the backend has agreed to make, each for a minute at most.
+class TransactionObserver final {
+public:
+    enum class TransactionState { NoTransaction, TimedOut, Processing, Success };
+    enum class TransactionCompleteReason { Success, TimedOut, InvoiceAlreadyPaid, Unknown };
+    /// `ExtendedWait`: the backend is still paying, although nothing here waits for it any more.
+    enum class ClaimState { NoState, Processing, ExtendedWait };
+
+    // Both begin with the reference id.
+    using StateChange = std::pair<std::string, TransactionState>;
+    using Completion = std::pair<std::string, TransactionCompleteReason>;
+
+    explicit TransactionObserver(PeltoCore& core);
+
+    void SetupDocumentReference();
+
+    /// Gives the reference id under which the transaction is reported; the empty text for an empty transaction id.
+    std::string ObserveLNTransaction(const std::string& transactionId, std::int64_t satsClaimed);
+
+    /// The latest change of any transaction.
+    [[nodiscard]] IReadableData<StateChange> TransactionStateChanged() const { return _stateChanged; }
+    /// Once for each transaction.
+    [[nodiscard]] IObservable<Completion> TransactionCompleteTrigger() const { return _completed; }
+    /// The satoshis that were paid.
+    [[nodiscard]] IObservable<std::int64_t> CashOutSuccessTrigger() const { return _cashedOut; }
+    [[nodiscard]] IReadableData<ClaimState> ProcessingTransactionState() const;
+
+private:
+    struct TransactionData {
+        std::string ReferenceId;
+        Platform::Listener TransactionReference;
+        DateTime TransactionTimeout;
+    };
+
+    void OnStatus(const std::string& referenceId, std::string_view status, std::int64_t sats);
+    void TimeOutTransactions(DateTime now);
+    void TransactionComplete(const std::string& referenceId, TransactionState state, TransactionCompleteReason reason);
+    void StopObservingTransaction(const std::string& referenceId);
+    void CurrentWalletTransactionChanged(const Platform::DataSnapshot& node);
+
+    PeltoCore& _core;
+    Variable<StateChange> _stateChanged{{"", TransactionState::NoTransaction}};
+    Variable<std::string> _currentWalletTransactionId;
+    PublishSubject<Completion> _completed;
+    PublishSubject<std::int64_t> _cashedOut;
+    std::vector<TransactionData> _transactions;
+    DatabaseListener _walletListener;
+    SubscriptionGroup _subscriptions;
+};
+
+} // namespace Orvak::Pelto::Claim
