@@ -1,6 +1,7 @@
 #include "Game/Tessarin/Sound/SoundPlayer.h"
 
 #include "Base/Runtime.h"
+#include "Game/Save/GameDataControl.h"
 
 namespace Orvak::Tessarin {
 namespace {
@@ -13,6 +14,10 @@ struct SoundRequests {
 
 void SoundPlayer::PlaySoundFx(std::string_view name) {
     Requested()(name);
+}
+
+void SoundPlayer::SetSoundEnabled(bool enabled) {
+    Velmora::GameDataControl::Instance().SetSoundEnabled(enabled);
 }
 
 Event<std::string_view>& SoundPlayer::Requested() {

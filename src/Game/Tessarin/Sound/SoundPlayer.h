@@ -10,6 +10,9 @@ namespace Orvak::Tessarin::SoundPlayer {
 /// Silent in a scene without a sound system.
 void PlaySoundFx(std::string_view name);
 
+/// Saves the switch. Sounds that are already playing finish.
+void SetSoundEnabled(bool enabled);
+
 /// Raised with the name of every sound asked for. The scene's sound system listens to it.
 Event<std::string_view>& Requested();
 

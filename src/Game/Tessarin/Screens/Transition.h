@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Base/Color.h"
+#include "Engine/Scene/Component.h"
+
+#include <string>
+
+namespace Orvak::Tessarin {
+
+/// Fades a colour in over the whole screen, changes the scene behind it, and fades it out again.
+class Transition final : public Engine::Component {
+public:
+    static constexpr int SortingOrder = 501;
+
+    /// Returns at once. Does nothing while an earlier transition has yet to change the scene.
+    static void LoadLevel(std::string scene, float duration, Color color);
+
+private:
+    Task<> Run(std::string scene, float duration);
+    Task<> Fade(float from, float to, float seconds);
+
+    bool _leaving = true;
+};
+
+/// A way to another scene.
+struct ScreenTransition {
+    struct SceneId {
+        static constexpr const char* Home = "HomeScreen";
+        static constexpr const char* Level = "LevelScreen";
+        static constexpr const char* Game = "GameScreen";
+    };
+
+    std::string Scene;
+    float Duration = 1;
+    Orvak::Color Color = Colors::Black;
+
+    /// The short fade through deep blue that leads from one of the game's scenes to the next.
+    static ScreenTransition To(std::string scene) { return {std::move(scene), 0.6f, Orvak::Color::Rgb(0x123A73)}; }
+
+    void PerformTransition() const { PerformTransition(Scene); }
+    void PerformTransition(std::string scene) const { Transition::LoadLevel(std::move(scene), Duration, Color); }
+};
+
+/// Sets the engine's target frame rate when it starts.
+class SetFps final : public Engine::Component {
+public:
+    explicit SetFps(int fps = 60) : _fps(fps) {}
+
+private:
+    void Start() override;
+
+    int _fps;
+};
+
+} // namespace Orvak::Tessarin
