@@ -7,6 +7,7 @@
 #include "Pelto/Analytics/AnalyticsManager.h"
 #include "Pelto/Analytics/PeltoAnalytics.h"
 #include "Pelto/Auth/AuthControl.h"
+#include "Pelto/Avatar/AvatarService.h"
 #include "Pelto/Claim/Models/UrlSchemeData.h"
 #include "Pelto/Core/BootupAppChecker.h"
 #include "Pelto/Core/JobRunner.h"
@@ -15,6 +16,7 @@
 #include "Pelto/Core/TimeUtility.h"
 #include "Pelto/Core/UserPrefs.h"
 #include "Pelto/Core/UtilityPlugin.h"
+#include "Pelto/Esports/EsportsService.h"
 #include "Pelto/IPeltoEventsPlugin.h"
 #include "Pelto/PeltoCore.h"
 #include "Pelto/PeltoServices.h"
@@ -110,6 +112,9 @@ Task<> LoadingController::SignIn() {
 
 Task<> LoadingController::Initialize() {
     co_await PerformInitialize();
+    const bool hasBank = _services.EsportsService().EsportsBank().Value().IsInitialized;
+    if (_services.AvatarService().GameHasAvatars().Value() && !hasBank)
+        co_await _services.AvatarService().InitInventory();
     LaunchGame();
 }
 
@@ -143,6 +148,8 @@ Task<> LoadingController::PerformInitialize() {
     SetProgress(ProgressType::Referrals);
 
     SetProgress(ProgressType::Avatars);
+    co_await _services.AvatarService().RefreshCurrentAvatar(bearerToken);
+    co_await _services.AvatarService().AvatarOffers(bearerToken);
 
     SetProgress(ProgressType::Betting);
 }
@@ -158,6 +165,8 @@ void LoadingController::SetupDatabaseReferences() {
     _services.CloudAccount().SetupDatabaseReference(user);
     _services.CloudProfile().SetupDatabaseReference(user);
     _services.CloudSettings().SetupDatabaseReference(config);
+    _services.EsportsService().SetupDatabaseReference();
+    _services.AvatarService().SetupDatabaseReference();
 }
 
 Task<> LoadingController::GenerateProfileIfNeeded(std::string bearerToken, std::string installationId) {

@@ -57,7 +57,7 @@ constexpr Currency Spins{"avatarSpins", "currentAvatarSpins"};
 /// Makes the sale and debits its price. A request that names the balance from before the last sale, and is otherwise
 /// the same, is a repeat and gets that sale's answer; any other wrong balance is refused.
 Reply Sell(Backend& backend, const Request& request, const Currency& currency, const std::function<Sale()>& sell) {
-    const std::string balancePath = backend.BankPath(request.userId) + "/" + currency.bankKey;
+    const std::string balancePath = EsportsBankPath(request.userId) + "/" + currency.bankKey;
     const std::string lastSalePath = PlayerPath(request.userId) + "/lastAvatarSale";
     const std::string signature = request.path + request.text;
     const std::int64_t balance = backend.state.esports.Get(balancePath).Int64Or();
@@ -91,7 +91,7 @@ Reply Initialize(Backend& backend, const Request& request) {
     const std::string flagPath = PlayerPath(request.userId) + "/hasInventory";
     if (!backend.state.ledger.Has(flagPath)) {
         backend.state.ledger.Set(flagPath, true);
-        const std::string bank = backend.BankPath(request.userId) + "/";
+        const std::string bank = EsportsBankPath(request.userId) + "/";
         for (const char* key : {"cubes", "bolts", "avatarSpins"}) {
             backend.state.esports.Add(bank + key, start.At(key).AsInt64());
         }
@@ -205,7 +205,7 @@ Reply GetOdds(Backend& backend, const Request& request) {
 }
 
 Reply ClaimVipCubes(Backend& backend, const Request& request) {
-    const std::string bank = backend.BankPath(request.userId);
+    const std::string bank = EsportsBankPath(request.userId);
     const std::string today = FormatTime(Clock::UtcNow(), "%Y-%m-%d");
     if (backend.state.esports.Get(bank + "/lastClaimVipRewardsDay").StringOr() == today) {
         RefuseInEnvelope(409, "Today's cubes have been claimed");
@@ -218,6 +218,10 @@ Reply ClaimVipCubes(Backend& backend, const Request& request) {
 }
 
 } // namespace
+
+std::string EsportsBankPath(const std::string& userId) {
+    return "inventories/" + userId + "/bank";
+}
 
 Dynamic CurrentAvatarOf(const Backend& backend, const std::string& userId) {
     return backend.state.ledger.Get(AvatarPath(userId));
@@ -236,6 +240,8 @@ void AddInventory(Backend& backend) {
     backend.Route("POST", "/inventory/cubes-spin-avatar", Spin(Cubes, Rules().At("spinPriceCubes").AsInt64()));
     backend.Route("GET", "/inventory/avatar-probabilities", GetOdds);
     backend.Route("POST", "/inventory/claim-daily-vip-rewards", ClaimVipCubes);
+    backend.PlayerDeleted.Add(
+        [](Backend& backend, const std::string& userId) { backend.state.esports.Remove("inventories/" + userId); });
 }
 
 } // namespace Orvak::Sandbox

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace Orvak::Pelto {
+class PeltoCore;
+}
+
+namespace Orvak::Pelto::UI {
+class ArcadeFactoryStack;
+}
+
+namespace Orvak::Pelto::UI::Popups {
+class PopupWidgetControllerBase;
+}
+
+/// The alerts that go with the bank.
+namespace Orvak::Pelto::Esports::EsportsPopupUtility {
+
+// These two offer the way to the store.
+void OpenOutOfCubesPopup(UI::ArcadeFactoryStack& factoryStack, PeltoCore& core);
+void OpenOutOfBoltsPopup(UI::ArcadeFactoryStack& factoryStack, PeltoCore& core);
+
+/// Asks whether to pay for what `widget` shows.
+void OpenCubesPurchasePopup(PeltoCore& core, std::int64_t price,
+    std::shared_ptr<UI::Popups::PopupWidgetControllerBase> widget, std::function<void()> onPurchase = {});
+
+} // namespace Orvak::Pelto::Esports::EsportsPopupUtility
