@@ -19,6 +19,7 @@
 #include "Pelto/Shop/ShopService.h"
 #include "Pelto/Storage/StorageService.h"
 #include "Pelto/UI/Screenshot/ScreenshotController.h"
+#include "Pelto/UI/Wizards/WizardController.h"
 
 namespace Orvak::Pelto {
 
@@ -28,6 +29,7 @@ struct PeltoServices::Members {
     PeltoCore& core;
 
     UI::ScreenshotController screenshotController{};
+    UI::WizardController wizardController{};
     Account::AccountService accountService{core};
     Pelto::DiscordVerifyService discordVerifyService{core};
     Pelto::ShopService shopService{core};
@@ -53,6 +55,10 @@ PeltoServices::~PeltoServices() = default;
 
 UI::ScreenshotController& PeltoServices::ScreenshotController() const {
     return _members->screenshotController;
+}
+
+UI::WizardController& PeltoServices::WizardController() const {
+    return _members->wizardController;
 }
 
 Account::AccountService& PeltoServices::AccountService() const {

@@ -13,6 +13,7 @@
 #include "Pelto/UI/Screenshot/ScreenshotCapture.h"
 #include "Pelto/UI/Widgets/WorkIndicator.h"
 #include "Pelto/UI/Widgets/WorkIndicatorController.h"
+#include "Pelto/UI/Wizards/Wizard.h"
 
 namespace Orvak::Pelto::UI {
 namespace {
@@ -50,6 +51,7 @@ Engine::Handle<Layer> OverlayCanvas::AddLayer(std::string name) {
 void OverlayCanvas::BuildLayers() {
     PeltoCore& core = _controller->Core();
 
+    AddLayer<Wizard>("Wizard")->Setup(_controller->Services().WizardController());
     AddLayer<Popups::PopupsFactory>("Popups")->Setup(core.PopupsStack());
 
     const auto workIndicator = AddLayer<Widgets::WorkIndicator>("WorkIndicator");

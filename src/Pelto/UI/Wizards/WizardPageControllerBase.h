@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Pelto/UI/Animation/AnimationController.h"
+#include "Pelto/UI/Animation/Easing.h"
+
+namespace Orvak::Pelto::UI {
+
+class WizardQueue;
+
+/// One page of a wizard. It may be shown several times, each time by a new view.
+class WizardPageControllerBase : public std::enable_shared_from_this<WizardPageControllerBase> {
+public:
+    static constexpr float FadeDuration = 0.15f;
+
+    virtual ~WizardPageControllerBase() = default;
+
+    /// Whether the page has a dot in page indicators.
+    [[nodiscard]] virtual bool IsPagable() const = 0;
+    virtual void PageAboutToShow() {}
+    virtual void PageHasShown() {}
+
+    [[nodiscard]] UI::WizardQueue& WizardQueue() const { return _wizardQueue; }
+    [[nodiscard]] AnimationController& PageAnimation() { return _pageAnimation; }
+    [[nodiscard]] const IReadableData<float>& PageFaderController() const { return _pageFaderController; }
+    /// The page's view must go.
+    [[nodiscard]] IObservable<VoidObject> OnDestroyTrigger() const { return _onDestroyTrigger; }
+
+    void AnimatePageIn();
+    void AnimatePageOut() { _pageAnimation.Reverse(); }
+    /// Unless it is immediate, the page fades out first and the queue then moves on.
+    void DestroyPage(bool immediate);
+
+    void MoveToNext();
+    void NavigateBack();
+
+protected:
+    WizardPageControllerBase(UI::WizardQueue& wizardQueue, float animationInitialValue);
+
+private:
+    void StatusChanged(AnimationStatus status);
+
+    UI::WizardQueue& _wizardQueue;
+    AnimationController _pageAnimation;
+    IReadableData<float> _pageFaderController;
+    PublishSubject<VoidObject> _onDestroyTrigger;
+    bool _canDestroy = false;
+    SubscriptionGroup _subscriptionGroup;
+};
+
+// Each family of pages has a factory of its own.
+
+class LeaguePageControllerBase : public WizardPageControllerBase {
+protected:
+    using WizardPageControllerBase::WizardPageControllerBase;
+};
+
+class RidaPageControllerBase : public WizardPageControllerBase {
+protected:
+    using WizardPageControllerBase::WizardPageControllerBase;
+};
+
+class AvatarPageControllerBase : public WizardPageControllerBase {
+protected:
+    using WizardPageControllerBase::WizardPageControllerBase;
+};
+
+} // namespace Orvak::Pelto::UI
