@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Scene.h"
 #include "Game/Bootstrap/BootstrapScreen.h"
+#include "Game/Tessarin/Screens/GameScreen.h"
 #include "Pelto/UI/Loading/LoadingCanvas.h"
 
 namespace Orvak::Velmora {
@@ -11,6 +12,7 @@ void RegisterScenes() {
     scenes.Register(BootstrapScreen::SceneName, BootstrapScreen::BuildScene);
     Pelto::UI::LoadingCanvas::RegisterScene();
     scenes.Register("TutorialScreen", [] { Engine::Object::Create("TutorialScreen"); });
+    scenes.Register(Tessarin::GameScreen::SceneName, Tessarin::GameScreen::BuildScene);
 
     scenes.Load(BootstrapScreen::SceneName);
 }

@@ -12,6 +12,7 @@ std::vector<std::span<const Command>> Groups() {
         ScreenCommands(),
         InputCommands(),
         AppCommands(),
+        PlayCommands(),
         SandboxCommands(),
     };
 }

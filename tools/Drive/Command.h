@@ -21,6 +21,7 @@ struct Command {
 std::span<const Command> InputCommands();
 std::span<const Command> ScreenCommands();
 std::span<const Command> AppCommands();
+std::span<const Command> PlayCommands();
 std::span<const Command> SandboxCommands();
 
 /// Takes a command's name off the front of a line.

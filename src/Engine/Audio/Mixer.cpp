@@ -75,8 +75,10 @@ Mixer::Voice Mixer::Play(const SoundData& sound, float volume, bool looping) {
     const int channel = sound.chunk ? Mix_GroupAvailable(-1) : -1;
     if (channel < 0) return 0;
     if (!_silenceInBackground.IsConnected() && Application::Exists()) {
-        _silenceInBackground = Application::Current().PauseChanged.Connect(
-            [](bool paused) { Mix_MasterVolume(paused ? 0 : MIX_MAX_VOLUME); });
+        _silenceInBackground = Application::Current().PauseChanged.Connect([this](bool paused) {
+            _inBackground = paused;
+            ApplyMasterVolume();
+        });
     }
     _channels[channel] = ++_lastVoice;
     SetVolume(_lastVoice, volume);
@@ -94,6 +96,15 @@ void Mixer::SetPaused(Voice voice, bool paused) {
 
 void Mixer::Stop(Voice voice) {
     if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
+}
+
+void Mixer::SetMasterVolume(float volume) {
+    _masterVolume = std::clamp(volume, 0.0f, 1.0f);
+    ApplyMasterVolume();
+}
+
+void Mixer::ApplyMasterVolume() const {
+    if (_open) Mix_MasterVolume(_inBackground ? 0 : RoundToInt(_masterVolume * MIX_MAX_VOLUME));
 }
 
 std::optional<int> Mixer::ChannelOf(Voice voice) const {

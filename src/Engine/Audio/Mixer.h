@@ -34,7 +34,11 @@ public:
     void SetPaused(Voice voice, bool paused);
     void Stop(Voice voice);
 
+    [[nodiscard]] float MasterVolume() const { return _masterVolume; }
+    void SetMasterVolume(float volume);
+
 private:
+    void ApplyMasterVolume() const;
     [[nodiscard]] std::shared_ptr<SoundData> Decode(std::string_view path, std::string_view bytes) const;
     [[nodiscard]] std::optional<int> ChannelOf(Voice voice) const;
 
@@ -42,6 +46,8 @@ private:
     std::array<Voice, 32> _channels{};
     Voice _lastVoice = 0;
     Connection _silenceInBackground;
+    float _masterVolume = 1;
+    bool _inBackground = false;
     bool _open = false;
 };
 

@@ -22,17 +22,24 @@ void AimLine::Update() {
     // A swell runs along the line, away from the launcher.
     const auto phase = static_cast<float>(std::fmod(Time::SinceStart() * 9, 2 * Pi));
     for (float along = 0; const Dot& dot : _dots) {
-        dot.picture->SetColor(dot.picture->Color().WithAlpha(dot.opacity * _opacity));
-        dot.picture->Owner().SetScale(0.95f + 0.15f * std::sin(0.9f * along++ - phase));
+        for (auto* part : {dot.rim, dot.core}) part->SetColor(part->Color().WithAlpha(dot.opacity * _opacity));
+        dot.rim->Owner().SetScale(1.25f + 0.16f * std::sin(0.9f * along++ - phase));
     }
+}
+
+void AimLine::CreateDot() {
+    SpriteRenderer& rim = Art::Show(Owner(), "Launcher/AimDot", Art::Layer::AimLine);
+    SpriteRenderer& core = Art::Show(rim.Owner(), "Effects/Dot", Art::Layer::AimLine);
+    core.Owner().SetScale(0.66f);
+    _dots.push_back({&rim, &core});
 }
 
 void AimLine::OrientDots(Vec2 direction) {
     const int count = _field.Shooter().IsSuperAimEnabled() ? SuperAimMaxDots : DefaultMaxDots;
-    while (std::ssize(_dots) < count) _dots.push_back({&Art::Show(Owner(), "Launcher/AimDot", Art::Layer::AimLine)});
+    while (std::ssize(_dots) < count) CreateDot();
 
     const auto* loaded = As<ColorBubble>(_field.Deck().CurrentBubble());
-    const Color tint = loaded ? Art::TintOf(loaded->Type()) : Colors::White;
+    const Color tint = loaded ? Art::TintOf(loaded->Type()) : Art::TintOf(ColorBubbleType::Orange);
     const auto path = Trajectory::Inside(_field.View(), Art::TileSize().x, _field.Launcher().primary, direction);
     const float wall = direction.x < 0 ? path.left : path.right;
 
@@ -41,8 +48,8 @@ void AimLine::OrientDots(Vec2 direction) {
         const bool isReflected = (position.x - wall) * direction.x > 0;
         if (isReflected) position.x = 2 * wall - position.x;
         _dots[i].opacity = isReflected ? std::min(0.2f * static_cast<float>(count - i), 1.0f) : 1;
-        _dots[i].picture->Owner().SetPosition(position);
-        _dots[i].picture->SetColor(tint);
+        _dots[i].rim->Owner().SetPosition(position);
+        _dots[i].core->SetColor(tint);
     }
 }
 

@@ -21,11 +21,14 @@ public:
 
 private:
     struct Dot {
-        Engine::SpriteRenderer* picture = nullptr;
+        /// White, so that a dot of any colour shows against any backdrop.
+        Engine::SpriteRenderer* rim = nullptr;
+        Engine::SpriteRenderer* core = nullptr;
         float opacity = 1;
     };
 
     void Update() override;
+    void CreateDot();
     void OrientDots(Vec2 direction);
     void SetShown(bool shown);
 

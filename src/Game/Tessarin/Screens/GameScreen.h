@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Game/Tessarin/Round/RoundHost.h"
+#include "Game/Tessarin/Screens/BaseScreen.h"
+
+namespace Orvak::Tessarin {
+
+class GameHud;
+class Playfield;
+class RoundEnding;
+class Stage;
+
+/// The conductor of the game scene. It puts the level that the player chose on the playfield, surrounds it with scenery
+/// and the HUD, and connects the round to the popups, the creatures and the save.
+class GameScreen final : public BaseScreen, RoundHost {
+public:
+    /// Of the scene, and of the screen's object in it.
+    static constexpr const char* SceneName = "GameScreen";
+
+    static void BuildScene();
+    /// Null outside the game scene.
+    static GameScreen* Current();
+
+    [[nodiscard]] Playfield& Field() const { return *_field; }
+    [[nodiscard]] GameHud& Hud() const { return *_hud; }
+    [[nodiscard]] bool HasOpenPopup() const override { return BaseScreen::HasOpenPopup(); }
+
+    void LockInput();
+    void UnlockInput();
+    /// Takes a booster id; counting and paying are the caller's.
+    void ApplyBooster(std::string_view type);
+
+    void OnPauseButtonPressed();
+    void OnOutOfBubblesQuitPressed();
+
+    /// Dims the scene and lowers all sound, for the popups that end a round or sell boosters.
+    void OpenTopCanvas();
+    void CloseTopCanvas();
+
+private:
+    void Build() override;
+    void OnDestroyed() override;
+    void CountRound();
+
+    void InitializeLevel() override;
+    void OnGameRestarted() override;
+    void OnGameContinued() override { CloseTopCanvas(); }
+    [[nodiscard]] double EnergyOrbLoading() const override;
+    [[nodiscard]] int ExtraBubbles() const override;
+    void OnLevelWon() override;
+    void OpenLevelCompletedAnimation() override;
+    void CloseLevelCompletedAnimation() override;
+    void OpenWinPopupAsync() override;
+    void OpenPopupAfterOutOfBubbles() override;
+
+    Playfield* _field = nullptr;
+    Stage* _stage = nullptr;
+    RoundEnding* _ending = nullptr;
+    Engine::Handle<GameHud> _hud;
+};
+
+} // namespace Orvak::Tessarin

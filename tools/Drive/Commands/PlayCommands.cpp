@@ -1,0 +1,87 @@
+#include "Drive/Command.h"
+#include "Drive/Driver.h"
+#include "Drive/Reach.h"
+#include "Drive/Target.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/World/Camera.h"
+#include "Game/Save/GameDataControl.h"
+#include "Game/Tessarin/Bot/ShotPlanner.h"
+#include "Game/Tessarin/Levels/FileUtils.h"
+#include "Game/Tessarin/Round/Playfield.h"
+#include "Game/Tessarin/Screens/GameScreen.h"
+#include "Game/Tessarin/Shot/GameLogic.h"
+
+namespace Orvak::Drive {
+namespace {
+
+using namespace Tessarin;
+
+constexpr double SecondsToWaitForInput = 60;
+
+Playfield& CurrentPlayfield() {
+    auto* field = Engine::Scene::Current().Find<Playfield>();
+    if (!field) throw Failure("No level is being played.");
+    return *field;
+}
+
+void EnterLevel(Driver& driver, Arguments& arguments) {
+    const auto number = static_cast<int>(arguments.Number());
+    if (number != Velmora::GameDataControl::RelaxLevelNumber && !FileUtils::FileExists(FileUtils::LevelPath(number))) {
+        throw Failure("There is no such level.");
+    }
+    auto& save = Velmora::GameDataControl::Instance();
+    save.SetLastSelectedLevel(number);
+    save.SetAvailableColors({});
+    Engine::Scene::Current().Load(GameScreen::SceneName);
+    driver.Step();
+}
+
+/// Returns false if the round has ended instead.
+bool WaitForTurn(Driver& driver) {
+    const auto hasEnded = [] { return CurrentPlayfield().Logic().GameWon() || CurrentPlayfield().Logic().GameLost(); };
+    if (!driver.WaitUntil(
+            [&] { return hasEnded() || ShotPlanner::CanPlan(CurrentPlayfield()); }, SecondsToWaitForInput)) {
+        throw Failure("The game does not accept a shot.");
+    }
+    return !hasEnded();
+}
+
+void Fire(Driver& driver, float angle) {
+    const Playfield& field = CurrentPlayfield();
+    const auto aimedAt = [&field](float degrees) {
+        return field.Camera().WorldToScreenPoint(field.Launcher().primary + DirectionOf(degrees) * 2.4f);
+    };
+    // The finger comes down where no creature flies, and only then moves to its aim.
+    driver.Drag(aimedAt(90), aimedAt(angle), 0.15);
+}
+
+void Autoplay(Driver& driver, Arguments& arguments) {
+    using enum PlannedShot::Preparation;
+    for (double shots = arguments.NumberOr(HUGE_VAL); shots > 0 && WaitForTurn(driver); --shots) {
+        const PlannedShot shot = ShotPlanner().Plan(CurrentPlayfield());
+        if (shot.preparation != None) {
+            driver.Tap(Reach(driver, {.path = {shot.preparation == Swap ? "SwapBubbles" : "EnergyOrb"}}));
+            WaitForTurn(driver);
+        }
+        Fire(driver, shot.angle);
+    }
+}
+
+void Shoot(Driver& driver, Arguments& arguments) {
+    const auto angle = static_cast<float>(arguments.Number());
+    for (double shots = arguments.NumberOr(1); shots > 0 && WaitForTurn(driver); --shots) Fire(driver, angle);
+}
+
+constexpr Command Table[] = {
+    {"level", "N", "enter a level without the map, once start-up is over; 0 is relax", EnterLevel},
+    {"autoplay", "[SHOTS]", "play well, by touch, until the round ends", Autoplay},
+    {"shoot", "DEGREES [SHOTS]", "fire at that angle from the right, when the game allows it", Shoot},
+};
+
+} // namespace
+
+std::span<const Command> PlayCommands() {
+    return Table;
+}
+
+} // namespace Orvak::Drive
