@@ -1,0 +1,19 @@
+#include "Pelto/UI/Arcade/Panels/Home/HomePanel.h"
+
+#include "Pelto/UI/Arcade/Sections/HomeAccountSettingsSection.h"
+
+namespace Orvak::Pelto::UI::Arcade::Panels {
+
+using namespace Sections;
+
+void HomePanel::Build() {
+    BuildPanel({.name = "HomePanel", .background = TopGlow(PeltoSwatch::BrandIndigo)});
+}
+
+/// Which cards are shown is decided once, here.
+void HomePanel::BindContents() {
+    const HomePanelController::Cards& cards = Controller().CardControllers();
+    AddSection<HomeAccountSettingsSection>(cards.accountSettings);
+}
+
+} // namespace Orvak::Pelto::UI::Arcade::Panels
