@@ -16,6 +16,9 @@
 #include "Pelto/Review/ReviewService.h"
 #include "Pelto/Service/NoConnectionHandler.h"
 #include "Pelto/UI/Alerts/NoConnectionController.h"
+#include "Pelto/UI/Arcade/ArcadeController.h"
+#include "Pelto/UI/Arcade/ArcadeFactoryStack.h"
+#include "Pelto/UI/Game/GameBarController.h"
 #include "Pelto/UI/Loading/LoadingController.h"
 #include "Pelto/UI/OverlayController.h"
 #include "Pelto/UI/Widgets/WorkIndicatorController.h"
@@ -37,12 +40,18 @@ struct StaticEvents {
 struct PeltoSDK::Members {
     Platform::ICloudApp& app = Platform::Current().cloud;
     std::shared_ptr<IPeltoEventsPlugin> eventsPlugin;
+    Variable<UI::Game::BarContentPointer> barContent{UI::Game::NormalOrvakBarContent::CreateContent()};
     NoConnectionHandler noConnectionHandler;
     PeltoCore core{app, noConnectionHandler};
     PeltoServices services{app, core};
+    UI::Arcade::ArcadeFactoryStack arcadeStack{core, services};
+    UI::Arcade::ArcadeController arcade{arcadeStack};
+    Connection visibilityConnection =
+        arcade.OnArcadeVisibilityChanged.Connect([](bool visible) { OnPeltoVisibilityChanged()(visible); });
     UI::Widgets::WorkIndicatorController workIndicator{core.WorksInProgress()};
     UI::Alerts::NoConnectionController noConnection{noConnectionHandler};
-    UI::OverlayController overlay{core, services, noConnection, workIndicator};
+    UI::OverlayController overlay{core, services, arcade, noConnection, workIndicator};
+    UI::Game::GameBarController gameBar{core, services, barContent, arcade.Visible()};
 };
 
 struct PeltoSDK::LazyInstance {
@@ -129,6 +138,18 @@ Task<std::string> PeltoSDK::FetchBearerToken() const {
 
 std::shared_ptr<UI::LoadingController> PeltoSDK::CreateLoadingController() const {
     return std::make_shared<UI::LoadingController>(Core(), Services(), _members->eventsPlugin);
+}
+
+void PeltoSDK::OpenOrvakPanel(UI::Arcade::ArcadePanelType panelType) const {
+    _members->arcade.OpenArcade(panelType);
+}
+
+void PeltoSDK::SetNormalMode() const {
+    _members->barContent.SetValue(UI::Game::NormalOrvakBarContent::CreateContent());
+}
+
+UI::Game::GameBarController& PeltoSDK::ResolveGameBarController() const {
+    return _members->gameBar;
 }
 
 UI::OverlayController& PeltoSDK::ResolveOverlayController() const {

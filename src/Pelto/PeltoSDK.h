@@ -4,6 +4,7 @@
 #include "Base/Task.h"
 #include "Pelto/PeltoCore.h"
 #include "Pelto/PeltoServices.h"
+#include "Pelto/UI/Arcade/ArcadePanelType.h"
 
 namespace Orvak::Pelto {
 
@@ -19,6 +20,9 @@ class PlayerAbilitiesData;
 namespace UI {
 class LoadingController;
 class OverlayController;
+namespace Game {
+class GameBarController;
+}
 } // namespace UI
 
 /// The SDK's entry object, through which the game and the scene's components reach everything else.
@@ -73,7 +77,13 @@ public:
     IReadableData<Profile::PlayerAbilitiesData> PlayerAbilities() const;
     Task<std::string> FetchBearerToken() const;
 
+    /// Does nothing while the arcade is open. Throws `std::out_of_range` for a kind that the game cannot open.
+    void OpenOrvakPanel(UI::Arcade::ArcadePanelType panelType = UI::Arcade::ArcadePanelType::Home) const;
+    /// Makes the top bar show the player's balances.
+    void SetNormalMode() const;
+
     // For the SDK's canvases.
+    UI::Game::GameBarController& ResolveGameBarController() const;
     std::shared_ptr<UI::LoadingController> CreateLoadingController() const;
     UI::OverlayController& ResolveOverlayController() const;
     UI::ScreenshotController& ResolveScreenshotController() const { return Services().ScreenshotController(); }

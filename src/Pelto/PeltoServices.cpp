@@ -19,6 +19,7 @@
 #include "Pelto/Shop/ShopService.h"
 #include "Pelto/Storage/StorageService.h"
 #include "Pelto/UI/Screenshot/ScreenshotController.h"
+#include "Pelto/UI/Sheets/SheetService.h"
 #include "Pelto/UI/Wizards/WizardController.h"
 
 namespace Orvak::Pelto {
@@ -44,6 +45,7 @@ struct PeltoServices::Members {
     Esports::EsportsService esportsService{app, core};
     Avatar::AvatarService avatarService{app, core, cloudProfile.PlayerAbilities()};
     Pelto::SurveyService surveyService{core};
+    UI::SheetService sheetService{};
     Pelto::BootupAppChecker bootupAppChecker{core, iapService};
     Pelto::TermsConditionsService termsConditionsService{core};
     Pelto::NostrService nostrService{core};
@@ -115,6 +117,10 @@ Avatar::AvatarService& PeltoServices::AvatarService() const {
 
 SurveyService& PeltoServices::SurveyService() const {
     return _members->surveyService;
+}
+
+UI::SheetService& PeltoServices::SheetService() const {
+    return _members->sheetService;
 }
 
 BootupAppChecker& PeltoServices::BootupAppChecker() const {

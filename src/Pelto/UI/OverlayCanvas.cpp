@@ -7,10 +7,13 @@
 #include "Pelto/UI/Alerts/AlertPanels.h"
 #include "Pelto/UI/Alerts/FatalErrorController.h"
 #include "Pelto/UI/Alerts/NoConnectionController.h"
+#include "Pelto/UI/Arcade/ArcadeController.h"
+#include "Pelto/UI/Arcade/ArcadePanel.h"
 #include "Pelto/UI/Helpers/Scalers.h"
 #include "Pelto/UI/OverlayController.h"
 #include "Pelto/UI/Popups/PopupsFactory.h"
 #include "Pelto/UI/Screenshot/ScreenshotCapture.h"
+#include "Pelto/UI/Sheets/Sheet.h"
 #include "Pelto/UI/Widgets/WorkIndicator.h"
 #include "Pelto/UI/Widgets/WorkIndicatorController.h"
 #include "Pelto/UI/Wizards/Wizard.h"
@@ -50,6 +53,12 @@ Engine::Handle<Layer> OverlayCanvas::AddLayer(std::string name) {
 
 void OverlayCanvas::BuildLayers() {
     PeltoCore& core = _controller->Core();
+
+    const auto arcade = AddLayer<Arcade::ArcadePanel>("Arcade");
+    arcade->Setup(_controller->ArcadeController());
+    BindActive(arcade, _controller->ArcadeController().Visible());
+
+    AddLayer<Sheets::SheetsFactory>("Sheets")->Setup(_controller->Services().SheetService());
 
     AddLayer<Wizard>("Wizard")->Setup(_controller->Services().WizardController());
     AddLayer<Popups::PopupsFactory>("Popups")->Setup(core.PopupsStack());

@@ -4,7 +4,9 @@
 #include "Pelto/PeltoServices.h"
 #include "Pelto/UI/Alerts/FatalErrorController.h"
 #include "Pelto/UI/Alerts/NoConnectionController.h"
+#include "Pelto/UI/Arcade/ArcadeController.h"
 #include "Pelto/UI/Popups/PopupsStack.h"
+#include "Pelto/UI/Sheets/SheetService.h"
 #include "Pelto/UI/Widgets/WorkIndicatorController.h"
 
 namespace Orvak::Pelto::UI {
@@ -19,7 +21,8 @@ void OverlayController::Update(float deltaTime) {
 bool OverlayController::RequestNavigateBack() {
     if (_core.FatalErrorController().IsAlertOpen() || _noConnection.IsAlertOpen()) return true;
     if (_core.PopupsStack().RequestNavigateBack()) return true;
-    return false;
+    if (_services.SheetService().RequestNavigateBack()) return true;
+    return _arcade.RequestNavigateBack();
 }
 
 } // namespace Orvak::Pelto::UI

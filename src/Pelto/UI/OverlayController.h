@@ -10,6 +10,9 @@ namespace Orvak::Pelto::UI {
 namespace Alerts {
 class NoConnectionController;
 }
+namespace Arcade {
+class ArcadeController;
+}
 namespace Widgets {
 class WorkIndicatorController;
 }
@@ -17,12 +20,17 @@ class WorkIndicatorController;
 /// Gathers the controllers of the SDK's layers above the game, and leads the back key through them.
 class OverlayController final {
 public:
-    OverlayController(PeltoCore& core, PeltoServices& services, Alerts::NoConnectionController& noConnection,
-        Widgets::WorkIndicatorController& workIndicator)
-        : _core(core), _services(services), _noConnection(noConnection), _workIndicator(workIndicator) {}
+    OverlayController(PeltoCore& core, PeltoServices& services, Arcade::ArcadeController& arcade,
+        Alerts::NoConnectionController& noConnection, Widgets::WorkIndicatorController& workIndicator)
+        : _core(core),
+          _services(services),
+          _arcade(arcade),
+          _noConnection(noConnection),
+          _workIndicator(workIndicator) {}
 
     [[nodiscard]] PeltoCore& Core() const { return _core; }
     [[nodiscard]] PeltoServices& Services() const { return _services; }
+    [[nodiscard]] Arcade::ArcadeController& ArcadeController() const { return _arcade; }
     [[nodiscard]] Alerts::NoConnectionController& NoConnectionController() const { return _noConnection; }
     [[nodiscard]] Widgets::WorkIndicatorController& WorkIndicatorController() const { return _workIndicator; }
 
@@ -34,6 +42,7 @@ public:
 private:
     PeltoCore& _core;
     PeltoServices& _services;
+    Arcade::ArcadeController& _arcade;
     Alerts::NoConnectionController& _noConnection;
     Widgets::WorkIndicatorController& _workIndicator;
 };

@@ -23,6 +23,10 @@ void LabelWidget::SetStyle(const Engine::TextStyle& style) {
     if (std::exchange(_style, style) != style) Invalidate();
 }
 
+void LabelWidget::SetAlign(Engine::TextAlign align) {
+    if (std::exchange(_options.align, align) != align) Invalidate();
+}
+
 void LabelWidget::SetColor(Orvak::Color color) {
     _style.color = color;
     if (_layout) _layout->SetColor(color);

@@ -22,6 +22,7 @@ public:
 
     [[nodiscard]] const Engine::TextStyle& Style() const { return _style; }
     void SetStyle(const Engine::TextStyle& style);
+    void SetAlign(Engine::TextAlign align);
 
     [[nodiscard]] Orvak::Color Color() const override { return _style.color; }
     void SetColor(Orvak::Color color) override;

@@ -7,7 +7,10 @@
 namespace Orvak::Pelto::UI::Arcade {
 
 ArcadeController::ArcadeController(ArcadeFactoryStack& stack) : _stack(stack) {
-    stack.IsShowingPanels().DistinctUntilChanged().Subscribe([this](bool showing) { SetVisible(showing); }).AddTo(_subscriptions);
+    stack.IsShowingPanels()
+        .DistinctUntilChanged()
+        .Subscribe([this](bool showing) { SetVisible(showing); })
+        .AddTo(_subscriptions);
 }
 
 void ArcadeController::OpenArcade(ArcadePanelType panelType) {

@@ -1,5 +1,6 @@
 #include "Pelto/UI/Arcade/ArcadeFactoryStack.h"
 
+#include "Pelto/Avatar/AvatarService.h"
 #include "Pelto/PeltoServices.h"
 #include "Pelto/UI/Arcade/Framework/PanelControllerBase.h"
 
@@ -79,6 +80,10 @@ void ArcadeFactoryStack::CheckVisibility() {
     _isShowingPanels.SetValue(!_panels.empty());
 }
 
-void ArcadeFactoryStack::SwitchListeners([[maybe_unused]] std::optional<ArcadePanelType> front) {}
+void ArcadeFactoryStack::SwitchListeners(std::optional<ArcadePanelType> front) {
+    using enum ArcadePanelType;
+    const bool showsAvatars = front == League || (front >= AvatarSlotMachine && front <= AvatarTermsConditions);
+    _services.AvatarService().EnableListeners(showsAvatars);
+}
 
 } // namespace Orvak::Pelto::UI::Arcade

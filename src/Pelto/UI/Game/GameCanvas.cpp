@@ -3,6 +3,8 @@
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Screen.h"
 #include "Engine/Ui/Canvas.h"
+#include "Pelto/PeltoSDK.h"
+#include "Pelto/UI/Game/GameBar.h"
 #include "Pelto/UI/Helpers/Scalers.h"
 #include "Pelto/UI/InterfaceConstants.h"
 
@@ -10,6 +12,10 @@ namespace Orvak::Pelto::UI {
 
 GameCanvas& GameCanvas::Create() {
     return LogicalPixelsCanvasScaler::CreateCanvas("GameCanvas", SortingOrder).Owner().Add<GameCanvas>();
+}
+
+void GameCanvas::OnCreated() {
+    Ui::Create<Game::GameBar>(Owner()).Setup(PeltoSDK::Instance().ResolveGameBarController());
 }
 
 Rect GameCanvas::SafeArea() {

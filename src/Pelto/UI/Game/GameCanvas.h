@@ -15,6 +15,9 @@ public:
 
     /// The device's safe area less the top bar, in screen pixels.
     static Rect SafeArea();
+
+private:
+    void OnCreated() override;
 };
 
 } // namespace Orvak::Pelto::UI

@@ -8,9 +8,11 @@
 namespace Orvak::Pelto::UI::Sheets {
 
 void Sheet::Build() {
-    const Ui::Node contents = Ui::Column{.children = {Ui::Column{}.Ref(&_contents), Ui::Embed<Arcade::ArcadeSafeFooter>()}};
-    const Ui::Node card = Ui::Box{.children = {Ui::Box{}.Fill().Ref(&_background), contents.Ref(&_contentsContainer)}}
-        .Background({.color = Theme::Surface, .radius = {24, 0}});
+    const Ui::Node contents =
+        Ui::Column{.children = {Ui::Column{}.Ref(&_contents), Ui::Embed<Arcade::ArcadeSafeFooter>()}};
+    const Ui::Node card =
+        Ui::Box{.children = {Ui::Box{}.Fill().Ref(&_background), contents.Ref(&_contentsContainer)}}.Background(
+            {.color = Theme::Surface, .radius = {24, 0}});
     const Ui::Nodes layers{
         Ui::Shape{.style = {.color = Theme::Scrim}}.Ref(&_scrim),
         card.Dock(Ui::At::Bottom).MaxWidth(InterfaceConstants::MainPanelWidth).Ref(&_card),
@@ -42,11 +44,14 @@ void Sheet::Slide(float progress) {
 
 void Sheet::Resize(float progress) {
     if (progress >= 1) _previousHeight.reset();
-    _card->Place().height = _previousHeight ? std::optional(Lerp(*_previousHeight, ContentsHeight(), progress)) : std::nullopt;
+    _card->Place().height =
+        _previousHeight ? std::optional(Lerp(*_previousHeight, ContentsHeight(), progress)) : std::nullopt;
 }
 
 float Sheet::ContentsHeight() const {
-    return _contentsContainer->Measure(std::min(InterfaceConstants::MainPanelWidth, Arcade::SafeAreaMetrics::Current().screen.x)).y;
+    return _contentsContainer
+        ->Measure(std::min(InterfaceConstants::MainPanelWidth, Arcade::SafeAreaMetrics::Current().screen.x))
+        .y;
 }
 
 void SheetsFactory::Setup(SheetService& sheetService) {

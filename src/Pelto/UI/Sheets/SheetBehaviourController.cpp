@@ -42,8 +42,13 @@ void SheetBehaviourController::Update(float deltaTime) {
     _resizeAnimation.Update(deltaTime);
 }
 
-void SheetBehaviourController::When(const AnimationController& animation, AnimationStatus status, std::function<void()> action) {
-    animation.Status().DistinctUntilChanged().Filter([status](AnimationStatus current) { return current == status; }).Subscribe(std::move(action)).AddTo(_subscriptions);
+void SheetBehaviourController::When(
+    const AnimationController& animation, AnimationStatus status, std::function<void()> action) {
+    animation.Status()
+        .DistinctUntilChanged()
+        .Filter([status](AnimationStatus current) { return current == status; })
+        .Subscribe(std::move(action))
+        .AddTo(_subscriptions);
 }
 
 void SheetBehaviourController::PerformResize() {

@@ -2,7 +2,8 @@
 
 namespace Orvak::Pelto::UI::Sheets {
 
-SheetControllerBase::SheetControllerBase(SheetService& sheetService, float topOffset) : _sheetService(sheetService), _behaviour(topOffset) {
+SheetControllerBase::SheetControllerBase(SheetService& sheetService, float topOffset)
+    : _sheetService(sheetService), _behaviour(topOffset) {
     _behaviour.ChangeContentsTrigger().Subscribe([this] { CanChangeSheetContents(); }).AddTo(_behaviourSubscriptions);
     _behaviour.SheetClosedTrigger()
         .Subscribe([this] {

@@ -5,7 +5,11 @@
 namespace Orvak::Pelto::UI::Arcade {
 
 void ArcadeStandardButton::Build() {
-    Ui::Build(*this, Theme::Button({.ref = &_button, .label = &_label, .text = _options.text, .small = _options.small, .onTap = _options.onTap}));
+    Ui::Build(*this, Theme::Button({.ref = &_button,
+                         .label = &_label,
+                         .text = _options.text,
+                         .small = _options.small,
+                         .onTap = _options.onTap}));
     Refresh();
 }
 
@@ -34,7 +38,8 @@ void ArcadeStandardButton::Refresh() {
     _button->SetShowsFeedback(_state == ButtonState::Enabled);
     switch (_state) {
     case ButtonState::Enabled:
-        return paint(_options.type == ButtonType::Primary ? PeltoSwatch::BrandBlue : PeltoSwatch::Lighten80, PeltoSwatch::GreyWhite);
+        return paint(_options.type == ButtonType::Primary ? PeltoSwatch::BrandBlue : PeltoSwatch::Lighten80,
+            PeltoSwatch::GreyWhite);
     case ButtonState::Disabled: return paint(PeltoSwatch::Lighten90, PeltoSwatch::Lighten80);
     case ButtonState::Invisible: return paint(Colors::Clear, Colors::Clear);
     }

@@ -7,7 +7,8 @@ namespace Orvak::Pelto::UI::Arcade {
 /// While it is enabled, shows two badges in turn. Both are built before it.
 class DoubleBadgeFader final : public Engine::Component {
 public:
-    DoubleBadgeFader(Ui::ElementRef mainBadge, Ui::ElementRef altBadge) : _mainBadge(std::move(mainBadge)), _altBadge(std::move(altBadge)) {}
+    DoubleBadgeFader(Ui::ElementRef mainBadge, Ui::ElementRef altBadge)
+        : _mainBadge(std::move(mainBadge)), _altBadge(std::move(altBadge)) {}
 
     /// Leaves it disabled. The times are seconds.
     void Setup(float initialOffset, float showDuration, float fadeDuration);

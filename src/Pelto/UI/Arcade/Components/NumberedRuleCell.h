@@ -18,6 +18,7 @@ private:
 };
 
 /// Shows a row for each rule, numbered from 1.
-void ShowRules(CellList<NumberedRuleCell>& cells, const std::vector<std::string>& rules, Ui::TextAlign alignment = Ui::TextAlign::Left, bool showPositions = true);
+void ShowRules(CellList<NumberedRuleCell>& cells, const std::vector<std::string>& rules,
+    Ui::TextAlign alignment = Ui::TextAlign::Left, bool showPositions = true);
 
 } // namespace Orvak::Pelto::UI::Arcade

@@ -20,8 +20,9 @@ void PageIndicatorDisplay::Build() {
 void PageIndicatorDisplay::Setup(const PageIndicatorDisplayController& controller) {
     Bindings().Terminate();
     Watch(CombineLatest(controller.PageCount(), controller.CurrentIndex()), [this](int count, int current) {
-        _dots.Show(static_cast<std::size_t>(std::max(count, 0)),
-            [current](PageIndicator& dot, std::size_t index) { dot.SetAlpha(std::cmp_equal(index, current) ? 1 : 0.2f); });
+        _dots.Show(static_cast<std::size_t>(std::max(count, 0)), [current](PageIndicator& dot, std::size_t index) {
+            dot.SetAlpha(std::cmp_equal(index, current) ? 1 : 0.2f);
+        });
     });
 }
 

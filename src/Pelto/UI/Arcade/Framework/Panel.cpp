@@ -9,25 +9,29 @@
 namespace Orvak::Pelto::UI::Arcade {
 
 void PanelBehaviour::BuildPanel(const PanelLayout& layout) {
-    const Ui::Node main = layout.body ? Ui::Box{.children = {layout.body}}.With<ArcadeSafeContents>() : ScrollingContents(layout);
+    const Ui::Node main =
+        layout.body ? Ui::Box{.children = {layout.body}}.With<ArcadeSafeContents>() : ScrollingContents(layout);
     const Ui::Node footer = Ui::Column{
-        .children = {
-            layout.footer,
-            Ui::Column{}.Ref(&_footer),
-            layout.body || layout.footer ? Ui::Embed<ArcadeSafeFooter>() : Ui::Node(),
-        },
+        .children =
+            {
+                layout.footer,
+                Ui::Column{}.Ref(&_footer),
+                layout.body || layout.footer ? Ui::Embed<ArcadeSafeFooter>() : Ui::Node(),
+            },
     };
     const Ui::Node contents = Ui::Box{
-        .children = {
-            layout.background,
-            Ui::Column{.children = {main.Grow(), footer}}.Fill(),
-        },
+        .children =
+            {
+                layout.background,
+                Ui::Column{.children = {main.Grow(), footer}}.Fill(),
+            },
     };
     const Ui::Node header = Ui::Box{
-        .children = {
-            Ui::Shape{.ref = &_headerBackground, .style = {.color = Colors::Clear}}.Fill(),
-            Ui::Box{}.Ref(&_header),
-        },
+        .children =
+            {
+                Ui::Shape{.ref = &_headerBackground, .style = {.color = Colors::Clear}}.Fill(),
+                Ui::Box{}.Ref(&_header),
+            },
     };
     const Ui::Nodes faded{
         Ui::Box{.children = {contents.Ref(&_stackingGroup)}}.Ref(&_visibilitySlide),
@@ -44,10 +48,11 @@ Ui::Node PanelBehaviour::ScrollingContents(const PanelLayout& layout) {
     const Ui::Node column = Ui::Column{.padding = layout.padding, .gap = layout.gap, .children = layout.contents};
     return Ui::Scroll{
         .ref = &_scroll,
-        .children = {
-            Ui::Box{.children = {column.Ref(&_contents)}}.With<ArcadeSafeContents>(),
-            layout.footer ? Ui::Node() : Ui::Embed<ArcadeSafeFooter>(),
-        },
+        .children =
+            {
+                Ui::Box{.children = {column.Ref(&_contents)}}.With<ArcadeSafeContents>(),
+                layout.footer ? Ui::Node() : Ui::Embed<ArcadeSafeFooter>(),
+            },
     };
 }
 
@@ -89,7 +94,8 @@ void PanelBehaviour::Update() {
 }
 
 Ui::Node TopGlow(Color color) {
-    return Ui::Shape{.style = {.color = color.WithAlpha(0.38f), .gradientTo = color.WithAlpha(0)}}.Height(380).Dock(Ui::At::Top);
+    return Ui::Shape{.style = {.color = color.WithAlpha(0.38f), .gradientTo = color.WithAlpha(0)}}.Height(380).Dock(
+        Ui::At::Top);
 }
 
 Ui::Node SectionTitle(std::string text, Ui::LabelRef* ref) {

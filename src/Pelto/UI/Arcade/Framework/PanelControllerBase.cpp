@@ -22,7 +22,8 @@ IReadableData<float> PanelBackgroundController::BackgroundScaleFactor() const {
 }
 
 IReadableData<float> PanelBackgroundController::BackgroundAlpha() const {
-    return _animation.Eased(Easing::IntervalOf(0.1f, 0.65f), [](float v) { return 0.5f + 0.5f * Easing::Quartic::Out(v); });
+    return _animation.Eased(
+        Easing::IntervalOf(0.1f, 0.65f), [](float v) { return 0.5f + 0.5f * Easing::Quartic::Out(v); });
 }
 
 void PanelBackgroundController::ChangeStackingBehaviour(PanelBehaviourType type) {
@@ -40,19 +41,26 @@ void ScrollingHeaderFaderController::AllowColorFade(bool allow) {
 
 PanelControllerBase::BehaviourStats PanelControllerBase::CreateStackBehaviourStats(PanelBehaviourType type) {
     if (type == PanelBehaviourType::InitialPanel) return {0.5f, 0.25f, Curve::Rising(0.75f, 1), Curve::Constant(0)};
-    return {0.3f, 0.3f, Curve::Rising(0, 1, Easing::Quartic::In), {.easing = [](float v) { return Easing::Sinusoidal::In(1 - v); }}};
+    return {0.3f, 0.3f, Curve::Rising(0, 1, Easing::Quartic::In),
+        {.easing = [](float v) { return Easing::Sinusoidal::In(1 - v); }}};
 }
 
 PanelControllerBase::BehaviourStats PanelControllerBase::CreateVisibleBehaviourStats() {
     const FloatMapping firstHalf = Easing::IntervalOf(0, 0.5f);
-    return {0.3f, 0.3f, {firstHalf, [](float v) { return 1 - Easing::Cubic::In(v); }}, {firstHalf, [](float v) { return -0.25f * v; }}};
+    return {0.3f, 0.3f, {firstHalf, [](float v) { return 1 - Easing::Cubic::In(v); }},
+        {firstHalf, [](float v) { return -0.25f * v; }}};
 }
 
 PanelControllerBase::PanelControllerBase(ArcadeFactoryStack& stack, ArcadePanelType type, std::string name)
-    : _stack(stack), _panelType(type), _panelName(std::move(name)), _behaviourType(stack.CurrentStackingBehaviour()),
+    : _stack(stack),
+      _panelType(type),
+      _panelName(std::move(name)),
+      _behaviourType(stack.CurrentStackingBehaviour()),
       _stackingAnimation(AnimationFor(CreateStackBehaviourStats(_behaviourType))),
       _visibilityAnimation(AnimationFor(CreateVisibleBehaviourStats())) {
-    _stackingAnimation.Status().Subscribe([this](AnimationStatus status) { StackingStatusChanged(status); }).AddTo(_animationSubscriptions);
+    _stackingAnimation.Status()
+        .Subscribe([this](AnimationStatus status) { StackingStatusChanged(status); })
+        .AddTo(_animationSubscriptions);
 }
 
 PanelControllerBase::~PanelControllerBase() = default;
@@ -104,14 +112,16 @@ void PanelControllerBase::PanelAboutToShow(bool /*stillInStack*/) {
 }
 
 StandardHeaderController& PanelControllerBase::UseStandardHeader(std::string title) {
-    const auto header = std::make_shared<StandardHeaderController>(_stackingAnimation, _behaviourType, Services(), CloseAction());
+    const auto header =
+        std::make_shared<StandardHeaderController>(_stackingAnimation, _behaviourType, Services(), CloseAction());
     header->SetTitle(std::move(title));
     UseHeader(header);
     return *header;
 }
 
 void PanelControllerBase::UseCustomHeader(std::shared_ptr<HeaderComponentControllerBase> component) {
-    UseHeader(std::make_shared<CustomHeaderController>(_stackingAnimation, _behaviourType, Services(), std::move(component), CloseAction()));
+    UseHeader(std::make_shared<CustomHeaderController>(
+        _stackingAnimation, _behaviourType, Services(), std::move(component), CloseAction()));
 }
 
 ContentsFaderController PanelControllerBase::HeaderComponentFader() const {

@@ -136,10 +136,12 @@ private:
     AnimationController _stackingAnimation;
     PanelBackgroundController _background{_stackingAnimation, _behaviourType};
     ContentsFaderController _stackingFader{_stackingAnimation, CreateStackBehaviourStats(_behaviourType).fade};
-    ContentsTranslationController _stackingTranslation{_stackingAnimation, CreateStackBehaviourStats(_behaviourType).translation};
+    ContentsTranslationController _stackingTranslation{
+        _stackingAnimation, CreateStackBehaviourStats(_behaviourType).translation};
     AnimationController _visibilityAnimation;
     ContentsFaderController _visibilityFader{_visibilityAnimation, CreateVisibleBehaviourStats().fade};
-    ContentsTranslationController _visibilityTranslation{_visibilityAnimation, CreateVisibleBehaviourStats().translation};
+    ContentsTranslationController _visibilityTranslation{
+        _visibilityAnimation, CreateVisibleBehaviourStats().translation};
     ScrollingHeaderFaderController _scrollingHeaderFader{true};
     std::shared_ptr<HeaderControllerBase> _header;
     std::shared_ptr<FooterComponentControllerBase> _footer;

@@ -10,7 +10,8 @@ SafeAreaMetrics SafeAreaMetrics::Current() {
     const Engine::Screen& screen = Engine::Screen::Current();
     const float scale = LogicalPixelsCanvasScaler::CalculateCanvasScaleFactor();
     const Insets& unsafe = screen.unsafeInsets;
-    return {screen.size / scale, {unsafe.left / scale, unsafe.top / scale, unsafe.right / scale, unsafe.bottom / scale}};
+    return {
+        screen.size / scale, {unsafe.left / scale, unsafe.top / scale, unsafe.right / scale, unsafe.bottom / scale}};
 }
 
 float SafeAreaMetrics::TopInset() const {

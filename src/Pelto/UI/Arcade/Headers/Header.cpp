@@ -43,11 +43,12 @@ Ui::Node HeaderBar(std::function<void()> onBack, const Ui::Node& title, const Ui
     return Ui::Box{
         .padding = {RoomForButtons, 0},
         .align = Ui::Align::Center,
-        .children = {
-            title,
-            Theme::IconButton("Back", std::move(onBack)).Anchor(Ui::At::Left, {Theme::SmallGap, 0}),
-            trailing ? trailing.Anchor(Ui::At::Right, {-Theme::Gap, 0}) : Ui::Node(),
-        },
+        .children =
+            {
+                title,
+                Theme::IconButton("Back", std::move(onBack)).Anchor(Ui::At::Left, {Theme::SmallGap, 0}),
+                trailing ? trailing.Anchor(Ui::At::Right, {-Theme::Gap, 0}) : Ui::Node(),
+            },
     };
 }
 

@@ -15,7 +15,7 @@ public:
 
     struct HeaderBehaviourStats {
         Curve fadeOut; ///< Of the balances.
-        Curve fadeIn; ///< Of the panel's own component.
+        Curve fadeIn;  ///< Of the panel's own component.
     };
 
     static HeaderBehaviourStats CreateStandardBehaviourStats(PanelBehaviourType type);
@@ -54,7 +54,8 @@ private:
 /// A back button and a title.
 class StandardHeaderController final : public CustomHeaderController {
 public:
-    StandardHeaderController(const AnimationController& animation, PanelBehaviourType type, PeltoServices& services, ClosePanelAction close);
+    StandardHeaderController(
+        const AnimationController& animation, PanelBehaviourType type, PeltoServices& services, ClosePanelAction close);
 
     void SetTitle(std::string title);
 };
@@ -73,7 +74,8 @@ private:
 
 class StaticHeaderController final : public CustomHeaderController {
 public:
-    StaticHeaderController(const AnimationController& animation, PanelBehaviourType type, ArcadeFactoryStack& stack, ClosePanelAction close);
+    StaticHeaderController(const AnimationController& animation, PanelBehaviourType type, ArcadeFactoryStack& stack,
+        ClosePanelAction close);
 };
 
 /// The balances, which lead to their panels.
@@ -81,7 +83,9 @@ class HomeHeaderController final : public HeaderControllerBase {
 public:
     HomeHeaderController(const AnimationController& animation, ArcadeFactoryStack& stack, ClosePanelAction close);
 
-    [[nodiscard]] const std::shared_ptr<HomeRegisteredHeaderComponentController>& Registered() const { return _registered; }
+    [[nodiscard]] const std::shared_ptr<HomeRegisteredHeaderComponentController>& Registered() const {
+        return _registered;
+    }
 
 private:
     std::shared_ptr<HomeRegisteredHeaderComponentController> _registered;

@@ -1,6 +1,9 @@
 #include "Pelto/UI/Arcade/Headers/RegisteredHeaderComponentController.h"
 
+#include "Pelto/Avatar/AvatarService.h"
+#include "Pelto/Esports/EsportsService.h"
 #include "Pelto/PeltoServices.h"
+#include "Pelto/UI/Arcade/Components/Amounts.h"
 
 namespace Orvak::Pelto::UI::Arcade {
 
@@ -17,12 +20,11 @@ IObservable<std::string> RegisteredHeaderComponentController::TicketsText() cons
 }
 
 IObservable<std::string> RegisteredHeaderComponentController::CubesText() const {
-    return Observable::Just(std::string("0"));
+    return _services.EsportsService().EsportsBank().Map(&Esports::EsportsBankData::Cubes).Map(FormatAmount);
 }
 
 IObservable<bool> RegisteredHeaderComponentController::HasCubes() const {
-    static_cast<void>(_services);
-    return Observable::Just(false);
+    return _services.AvatarService().GameHasAvatars();
 }
 
 } // namespace Orvak::Pelto::UI::Arcade

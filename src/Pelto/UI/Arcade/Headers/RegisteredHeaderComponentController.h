@@ -14,7 +14,8 @@ namespace Orvak::Pelto::UI::Arcade {
 class RegisteredHeaderComponentController {
 public:
     /// Without a fader it is always opaque.
-    explicit RegisteredHeaderComponentController(PeltoServices& services, std::optional<ContentsFaderController> fader = {})
+    explicit RegisteredHeaderComponentController(
+        PeltoServices& services, std::optional<ContentsFaderController> fader = {})
         : _services(services), _fader(std::move(fader)) {}
 
     [[nodiscard]] IObservable<float> Fade() const { return _fader ? _fader->Fade() : Observable::Just(1.0f); }

@@ -8,7 +8,8 @@ namespace {
 const ArcadeViews& Views() {
     static const ArcadeViews all = [] {
         ArcadeViews views;
-        for (const auto add : {AddHomeViews, AddPrizeViews, AddAccountViews, AddBoostViews, AddLeagueViews, AddStoreViews, AddAvatarViews, AddDuelViews})
+        for (const auto add : {AddHomeViews, AddPrizeViews, AddAccountViews, AddBoostViews, AddLeagueViews,
+                 AddStoreViews, AddAvatarViews, AddDuelViews})
             add(views);
         return views;
     }();
@@ -22,15 +23,18 @@ Engine::Object* OrLog(Engine::Object* view, std::string_view error) {
 
 } // namespace
 
-Engine::Object* PanelsFactory::CreatePanel(const std::shared_ptr<PanelControllerBase>& controller, Engine::Object& container) {
+Engine::Object* PanelsFactory::CreatePanel(
+    const std::shared_ptr<PanelControllerBase>& controller, Engine::Object& container) {
     return OrLog(Views().panels.Create(controller, container), "Error: Undefined panel controller");
 }
 
-Engine::Object* HeaderComponentsFactory::CreateHeaderComponent(const std::shared_ptr<HeaderComponentControllerBase>& controller, Engine::Object& container) {
+Engine::Object* HeaderComponentsFactory::CreateHeaderComponent(
+    const std::shared_ptr<HeaderComponentControllerBase>& controller, Engine::Object& container) {
     return OrLog(Views().headers.Create(controller, container), "Error: Undefined header component controller");
 }
 
-Engine::Object* FooterComponentsFactory::CreateFooterComponent(const std::shared_ptr<FooterComponentControllerBase>& controller, Engine::Object& container) {
+Engine::Object* FooterComponentsFactory::CreateFooterComponent(
+    const std::shared_ptr<FooterComponentControllerBase>& controller, Engine::Object& container) {
     return OrLog(Views().footers.Create(controller, container), "Error: Undefined footer component controller");
 }
 

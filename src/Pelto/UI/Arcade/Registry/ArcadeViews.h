@@ -29,10 +29,12 @@ namespace PanelsFactory {
 Engine::Object* CreatePanel(const std::shared_ptr<PanelControllerBase>& controller, Engine::Object& container);
 }
 namespace HeaderComponentsFactory {
-Engine::Object* CreateHeaderComponent(const std::shared_ptr<HeaderComponentControllerBase>& controller, Engine::Object& container);
+Engine::Object* CreateHeaderComponent(
+    const std::shared_ptr<HeaderComponentControllerBase>& controller, Engine::Object& container);
 }
 namespace FooterComponentsFactory {
-Engine::Object* CreateFooterComponent(const std::shared_ptr<FooterComponentControllerBase>& controller, Engine::Object& container);
+Engine::Object* CreateFooterComponent(
+    const std::shared_ptr<FooterComponentControllerBase>& controller, Engine::Object& container);
 }
 
 } // namespace Orvak::Pelto::UI::Arcade
