@@ -22,12 +22,14 @@ void Play(Engine::Application& application) {
 
 void Main(int argc, const char* const* argv) {
     Settings settings;
+    bool verbose = false;
     CommandLine commandLine("Velmora, a bubble shooter.", settings);
     commandLine.AddText("link", settings.link, "A link to open in the game");
+    commandLine.AddFlag("--verbose", verbose, "Print the whole log");
     if (!commandLine.Parse(argc, argv)) return;
     if (settings.dataFolder.empty()) settings.dataFolder = DefaultDataFolder();
 
-    Log::SetConsoleLevel(LogLevel::Warning);
+    Log::SetConsoleLevel(verbose ? LogLevel::Info : LogLevel::Warning);
     GameRun run(settings, true);
     Play(run.Application());
 }

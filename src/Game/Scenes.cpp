@@ -1,5 +1,6 @@
 #include "Game/Scenes.h"
 
+#include "Game/Tutorial/TutorialScreen.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/Bootstrap/BootstrapScreen.h"
 #include "Game/Tessarin/Screens/GameScreen.h"
@@ -11,7 +12,7 @@ void RegisterScenes() {
     Engine::Scene& scenes = Engine::Scene::Current();
     scenes.Register(BootstrapScreen::SceneName, BootstrapScreen::BuildScene);
     Pelto::UI::LoadingCanvas::RegisterScene();
-    scenes.Register("TutorialScreen", [] { Engine::Object::Create("TutorialScreen"); });
+    scenes.Register(TutorialScreen::SceneName, TutorialScreen::BuildScene);
     scenes.Register(Tessarin::GameScreen::SceneName, Tessarin::GameScreen::BuildScene);
 
     scenes.Load(BootstrapScreen::SceneName);

@@ -1,34 +1,13 @@
 #include "Engine/Graphics/Window.h"
 
-#include <gtest/gtest.h>
+#include "support/VirtualDisplay.h"
 
-#include <csignal>
-#include <cstdio>
+#include <gtest/gtest.h>
 
 namespace Orvak::Engine {
 namespace {
 
 using Kind = WindowEvent::Kind;
-
-/// An X server of the test's own, which is the display for as long as it lives.
-class VirtualDisplay final {
-public:
-    VirtualDisplay() : _server(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -noreset", "r")) {
-        int number = 0;
-        if (std::fscanf(_server, "%d %d", &_process, &number) != 2) throw std::runtime_error("Xvfb did not start.");
-        setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
-    }
-
-    ~VirtualDisplay() {
-        unsetenv("DISPLAY");
-        kill(_process, SIGTERM);
-        pclose(_server);
-    }
-
-private:
-    std::FILE* _server;
-    int _process = 0;
-};
 
 /// Works the window as a user would, and collects what arrives up to an event of the kind `last`.
 std::map<Kind, WindowEvent> Perform(Window& window, std::string_view actions, Kind last) {
@@ -44,7 +23,7 @@ std::map<Kind, WindowEvent> Perform(Window& window, std::string_view actions, Ki
 
 TEST(WindowTest, TheMouseIsTheFingerOnAScreenFittedIntoTheResizedWindow) {
     if (std::getenv("SDL_VIDEODRIVER")) GTEST_SKIP() << "Another video driver is forced.";
-    const VirtualDisplay display;
+    const Testing::VirtualDisplay display;
     Window window({.title = "Phone", .screenSize = {1000, 2000}});
 
     // The screen is now 250 by 500 pixels, with a bar of 175 on either side.
