@@ -1,9 +1,9 @@
 #include "Game/Scenes.h"
 
-#include "Game/Tutorial/TutorialScreen.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/Bootstrap/BootstrapScreen.h"
 #include "Game/Tessarin/Screens/GameScreen.h"
+#include "Game/Tutorial/TutorialScreen.h"
 #include "Pelto/UI/Loading/LoadingCanvas.h"
 
 namespace Orvak::Velmora {

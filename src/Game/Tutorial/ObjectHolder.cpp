@@ -28,7 +28,8 @@ void ObjectHolder::OnCreated() {
 }
 
 void ObjectHolder::SetVisibleObject(TutorialObjectType type) {
-    for (std::size_t i = 0; i < _illustrations.size(); ++i) _illustrations[i]->SetActive(i == static_cast<std::size_t>(type));
+    for (std::size_t i = 0; i < _illustrations.size(); ++i)
+        _illustrations[i]->SetActive(i == static_cast<std::size_t>(type));
 }
 
 void ObjectHolder::ShowObject(TutorialObjectType type) {
@@ -40,7 +41,8 @@ void ObjectHolder::Update() {
     _scaleAnimationProgress = Clamp01(_scaleAnimationProgress + Engine::Time::Delta() * ShowAnimationSpeed);
     const float eased = Clamp01(Pelto::UI::Easing::Elastic::Out(_scaleAnimationProgress));
     Owner().SetScale(std::lerp(MinScale, 1.0f, eased));
-    Owner().SetRotation(MaxRotation * static_cast<float>(std::sin(Engine::Time::SinceStart() * RotationAnimationSpeed)));
+    Owner().SetRotation(
+        MaxRotation * static_cast<float>(std::sin(Engine::Time::SinceStart() * RotationAnimationSpeed)));
 }
 
 } // namespace Orvak::Velmora

@@ -77,9 +77,10 @@ TEST_F(SigningIn, AnyLinkButItsOwnCallbackFailsTheTwitterSignIn) {
     Auth().CancelSignIn();
     EXPECT_TRUE(strangers.IsCancelled());
 
-    for (const std::string& link : {strangersCallback, std::string("velmora://elsewhere?oauth_token=a&oauth_verifier=b"),
-             std::string("velmora://twitter-callback?denied=a"), std::string("not a link"),
-             std::string("velmora://twitter-callback?oauth_token=a&oauth_token=b&oauth_verifier=c")}) {
+    for (const std::string& link :
+        {strangersCallback, std::string("velmora://elsewhere?oauth_token=a&oauth_verifier=b"),
+            std::string("velmora://twitter-callback?denied=a"), std::string("not a link"),
+            std::string("velmora://twitter-callback?oauth_token=a&oauth_token=b&oauth_verifier=c")}) {
         const Task<> signIn = BeginTwitter();
         App().OpenDeepLink(link);
         EXPECT_EQ(FailureOf(signIn), "The link did not answer the Twitter sign-in") << link;

@@ -40,7 +40,8 @@ TEST_F(SupportLinks, AnInstalledAppIsPreferredToTheWeb) {
 TEST_F(SupportLinks, TheHelpMailEscapesItsSubjectAndBody) {
     SendHelpEmail(Core().PeltoConfig(), "a&b=c");
 
-    EXPECT_THAT(_opened, testing::MatchesRegex("mailto:[^?]+\\?subject=[^&]+Velmora%20%5BAndroid%5D&body=[^&]+a%26b%3Dc\\."));
+    EXPECT_THAT(
+        _opened, testing::MatchesRegex("mailto:[^?]+\\?subject=[^&]+Velmora%20%5BAndroid%5D&body=[^&]+a%26b%3Dc\\."));
 }
 
 } // namespace

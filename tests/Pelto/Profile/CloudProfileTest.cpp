@@ -1,10 +1,10 @@
 #include "Pelto/Profile/CloudProfile.h"
 
-#include "Sandbox/Backend/Bech32.h"
 #include "Base/Json.h"
 #include "Pelto/Core/PeltoConfig.h"
 #include "Pelto/Service/DiscordVerifyService.h"
 #include "Pelto/Service/NostrService.h"
+#include "Sandbox/Backend/Bech32.h"
 #include "support/SignedInFixture.h"
 
 #include <gmock/gmock.h>
@@ -19,7 +19,9 @@ using testing::HasSubstr;
 class CloudProfileTest : public Testing::SignedInFixture {
 protected:
     static CloudProfile& Profile() { return Sdk().CloudProfile(); }
-    static void Put(const std::string& key, std::string_view json) { Store("users/{uid}/profile/" + key, Json::Parse(json)); }
+    static void Put(const std::string& key, std::string_view json) {
+        Store("users/{uid}/profile/" + key, Json::Parse(json));
+    }
 };
 
 TEST_F(CloudProfileTest, PublishesThePartsOfTheProfile) {

@@ -14,7 +14,9 @@ using namespace std::chrono_literals;
 class CloudSettingsTest : public Testing::SignedInFixture {
 protected:
     static CloudSettings& Settings() { return Sdk().CloudSettings(); }
-    static void Put(const std::string& key, std::string_view json) { Store("games/{game}/settings/" + key, Json::Parse(json)); }
+    static void Put(const std::string& key, std::string_view json) {
+        Store("games/{game}/settings/" + key, Json::Parse(json));
+    }
 
     static Profile::PlayerLocationData At(const char* country, const char* region = "") {
         const DynamicMap location{{"countryCode", country}, {"region", region}};
@@ -30,8 +32,8 @@ TEST_F(CloudSettingsTest, WithoutSettingsEverythingHasItsDefault) {
     EXPECT_EQ(rida.TaskFetchTimeout, 10);
     EXPECT_FALSE(rida.IsAvailableForLocation(At("US")));
     EXPECT_TRUE(rida.IsAvailableForDeviceLanguage("pl"));
-    EXPECT_EQ(
-        Settings().WalletsConfigData().Value().BitcoinRecommendedWalletForLocation(At("US")).WalletId, "walletofsatoshi");
+    EXPECT_EQ(Settings().WalletsConfigData().Value().BitcoinRecommendedWalletForLocation(At("US")).WalletId,
+        "walletofsatoshi");
 }
 
 TEST_F(CloudSettingsTest, PayoutsAreOfflineWithoutANoticeAndCountDownWhileSwitchedOff) {
@@ -76,7 +78,8 @@ TEST_F(CloudSettingsTest, RecommendsTheFirstPlacementThatFitsCountryAndPlatform)
 }
 
 TEST_F(CloudSettingsTest, ReadsAWalletWithItsPlacesAndItsKindsOfCashOut) {
-    Put("wallets/supportedWallets/test", R"({"name": "Test", "walletType": "lnurl", "iconName": "x", "platforms": "android",
+    Put("wallets/supportedWallets/test",
+        R"({"name": "Test", "walletType": "lnurl", "iconName": "x", "platforms": "android",
         "availableInCountries": "US,GB", "restrictedInRegions": "eng", "metadata": {
             "carrierPigeon": {"fast": false},
             "lnurl": {"urlSchemePath": {"android": "uninstalled://"}},
