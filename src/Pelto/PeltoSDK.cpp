@@ -7,6 +7,7 @@
 #include "Pelto/Analytics/PeltoAnalytics.h"
 #include "Pelto/Auth/AuthControl.h"
 #include "Pelto/Avatar/AvatarService.h"
+#include "Pelto/Claim/ClaimService.h"
 #include "Pelto/Core/PeltoConfig.h"
 #include "Pelto/Core/TickerProvider.h"
 #include "Pelto/Core/UserPrefs.h"
@@ -15,6 +16,7 @@
 #include "Pelto/Profile/CloudProfile.h"
 #include "Pelto/Review/ReviewService.h"
 #include "Pelto/Service/NoConnectionHandler.h"
+#include "Pelto/Tournament/CloudTournament.h"
 #include "Pelto/UI/Alerts/NoConnectionController.h"
 #include "Pelto/UI/Arcade/ArcadeController.h"
 #include "Pelto/UI/Arcade/ArcadeFactoryStack.h"
@@ -124,6 +126,10 @@ std::int64_t PeltoSDK::UserCreationTimestamp() const {
     return Core().AuthControl().User().CreationTimestamp();
 }
 
+int PeltoSDK::Tickets() const {
+    return CloudTournament().PlayerTickets().Value();
+}
+
 IReadableData<std::string> PeltoSDK::OrvakId() const {
     return CloudProfile().OrvakId();
 }
@@ -166,6 +172,7 @@ void PeltoSDK::SetPeltoEventsPlugin(std::shared_ptr<IPeltoEventsPlugin> plugin) 
         return;
     }
     _members->eventsPlugin = std::move(plugin);
+    Services().ClaimService().SetPeltoEventsPlugin(_members->eventsPlugin);
 }
 
 void PeltoSDK::Update() {
@@ -187,6 +194,7 @@ void PeltoSDK::ApplicationFocusChanged(bool hasFocus) {
 
 void PeltoSDK::ApplicationPauseChanged(bool pauseStatus) {
     if (pauseStatus) return;
+    Services().ClaimService().OnApplicationResume();
 }
 
 void PeltoSDK::ExceptionLogged(const std::string& message) {

@@ -3,6 +3,9 @@
 #include "Pelto/Account/AccountService.h"
 #include "Pelto/Account/CloudAccount.h"
 #include "Pelto/Avatar/AvatarService.h"
+#include "Pelto/Boosts/CloudBoosts.h"
+#include "Pelto/Claim/ClaimService.h"
+#include "Pelto/Claim/CloudPrizes.h"
 #include "Pelto/Core/BootupAppChecker.h"
 #include "Pelto/Esports/EsportsService.h"
 #include "Pelto/Iap/IapService.h"
@@ -11,6 +14,7 @@
 #include "Pelto/Review/ReviewService.h"
 #include "Pelto/Service/DiscordVerifyService.h"
 #include "Pelto/Service/NostrService.h"
+#include "Pelto/Service/ScoreService.h"
 #include "Pelto/Service/SurveyService.h"
 #include "Pelto/Service/TermsConditionsService.h"
 #include "Pelto/Settings/CloudSettings.h"
@@ -18,6 +22,7 @@
 #include "Pelto/Shop/GameStoreService.h"
 #include "Pelto/Shop/ShopService.h"
 #include "Pelto/Storage/StorageService.h"
+#include "Pelto/Tournament/CloudTournament.h"
 #include "Pelto/UI/Screenshot/ScreenshotController.h"
 #include "Pelto/UI/Sheets/SheetService.h"
 #include "Pelto/UI/Wizards/WizardController.h"
@@ -37,7 +42,11 @@ struct PeltoServices::Members {
     Pelto::BankService bankService{core};
     Account::CloudAccount cloudAccount{core};
     Profile::CloudProfile cloudProfile{core, accountService};
+    Tournament::CloudTournament cloudTournament{core};
     Settings::CloudSettings cloudSettings{core};
+    Claim::CloudPrizes cloudPrizes{core};
+    Boosts::CloudBoosts cloudBoosts{core};
+    Pelto::ScoreService scoreService{core, cloudTournament};
     Pelto::IapService iapService{};
     Pelto::GameStoreService gameStoreService{};
     Pelto::StorageService storageService{};
@@ -47,6 +56,7 @@ struct PeltoServices::Members {
     Pelto::SurveyService surveyService{core};
     UI::SheetService sheetService{};
     Pelto::BootupAppChecker bootupAppChecker{core, iapService};
+    Claim::ClaimService claimService{core, accountService, cloudPrizes, cloudProfile, cloudSettings, sheetService};
     Pelto::TermsConditionsService termsConditionsService{core};
     Pelto::NostrService nostrService{core};
 };
@@ -87,8 +97,24 @@ Profile::CloudProfile& PeltoServices::CloudProfile() const {
     return _members->cloudProfile;
 }
 
+Tournament::CloudTournament& PeltoServices::CloudTournament() const {
+    return _members->cloudTournament;
+}
+
 Settings::CloudSettings& PeltoServices::CloudSettings() const {
     return _members->cloudSettings;
+}
+
+Claim::CloudPrizes& PeltoServices::CloudPrizes() const {
+    return _members->cloudPrizes;
+}
+
+Boosts::CloudBoosts& PeltoServices::CloudBoosts() const {
+    return _members->cloudBoosts;
+}
+
+ScoreService& PeltoServices::ScoreService() const {
+    return _members->scoreService;
 }
 
 IapService& PeltoServices::IapService() const {
@@ -125,6 +151,10 @@ UI::SheetService& PeltoServices::SheetService() const {
 
 BootupAppChecker& PeltoServices::BootupAppChecker() const {
     return _members->bootupAppChecker;
+}
+
+Claim::ClaimService& PeltoServices::ClaimService() const {
+    return _members->claimService;
 }
 
 TermsConditionsService& PeltoServices::TermsConditionsService() const {

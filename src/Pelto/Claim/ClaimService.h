@@ -36,7 +36,7 @@ using WalletCells = std::vector<std::shared_ptr<UI::WalletCellController>>;
 class ClaimService final {
 public:
     ClaimService(PeltoCore& core, Account::AccountService& accountService, CloudPrizes& cloudPrizes,
-        Profile::CloudProfile& cloudProfile, Settings::CloudSettings& cloudSettings);
+        Profile::CloudProfile& cloudProfile, Settings::CloudSettings& cloudSettings, UI::SheetService& sheetService);
 
     /// Every configured wallet of this platform, by name, whether or not it is enabled or installed. Published anew
     /// at each resume, because an app may have been installed meanwhile.
@@ -64,6 +64,7 @@ private:
     CloudPrizes& _cloudPrizes;
     Profile::CloudProfile& _cloudProfile;
     Settings::CloudSettings& _cloudSettings;
+    UI::SheetService& _sheetService;
     std::shared_ptr<IPeltoEventsPlugin> _eventsPlugin;
 
     Variable<WalletCells> _supportedWallets;

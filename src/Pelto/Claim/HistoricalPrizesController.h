@@ -12,8 +12,8 @@ public:
 
     void SetupDocumentReference(Platform::IDocumentStore& documents) { _documents = &documents; }
 
-    /// Shows one more page, or else starts again from the first. A reload supersedes an update that is under way; a
-    /// request for more is dropped during one.
+    /// Shows one more page, or else starts again from the first. A reload supersedes the updates that are under
+    /// way; a request for more waits for them.
     void UpdateHistoricalPrizes(const std::string& userId, PeltoCore& core, bool fetchMore);
 
     [[nodiscard]] IReadableData<PrizeCells> PrizeControllers() const { return _prizeControllers; }
@@ -31,7 +31,7 @@ private:
 
     void ClearData(PeltoCore& core);
     Task<> Update(std::string userId, PeltoCore& core, bool fetchMore);
-    Task<> ReadPage(Platform::DocumentQuery query, Pages& pages);
+    Task<> ReadPage(Platform::DocumentQuery query, Pages& pages, int generation);
     void ParsePrizes(const Platform::QuerySnapshot& page, Pages& pages);
     void UpdateControllers(PeltoCore& core);
 
@@ -44,7 +44,7 @@ private:
     std::size_t _shownCount = 0;
     /// Counts the reloads, so that an update can tell that it was superseded.
     int _generation = 0;
-    bool _updating = false;
+    Task<> _idle;
 };
 
 } // namespace Orvak::Pelto::Claim

@@ -39,7 +39,7 @@ private:
         DateTime TransactionTimeout;
     };
 
-    void OnStatus(const std::string& referenceId, std::string_view status, std::int64_t sats);
+    void OnStatus(const std::string& referenceId, const std::string& status, std::int64_t sats);
     void TimeOutTransactions(DateTime now);
     void TransactionComplete(const std::string& referenceId, TransactionState state, TransactionCompleteReason reason);
     void StopObservingTransaction(const std::string& referenceId);

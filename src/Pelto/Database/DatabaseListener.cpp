@@ -40,6 +40,7 @@ void DatabaseListener::Detach() {
 void DatabaseListener::OnEvent(const Platform::DatabaseEvent& event) const {
     if (event.error) {
         DatabaseErrorHandler::Handle(*event.error, _core);
+        if (_onError) _onError();
         return;
     }
     if (!event.snapshot.Exists() && _missingNode == MissingNode::Ignore) return;

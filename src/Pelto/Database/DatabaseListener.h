@@ -30,6 +30,9 @@ public:
     /// Detaches, and stops following.
     void Stop();
 
+    /// Is called after the shared policy has dealt with a database error.
+    void SetErrorHandler(std::function<void()> onError) { _onError = std::move(onError); }
+
     /// The node listened to, if any.
     const std::optional<Platform::DatabaseReference>& Reference() const { return _reference; }
     /// Ends when the handler has first returned without an exception, and stays so.
@@ -41,6 +44,7 @@ private:
 
     PeltoCore& _core;
     Handler _handler;
+    std::function<void()> _onError;
     MissingNode _missingNode;
     TaskSource<> _firstSnapshot;
     std::optional<Platform::DatabaseReference> _reference;

@@ -33,9 +33,10 @@ DocumentQuery DocumentQuery::OrderBy(std::string field, Direction order) const {
     return query;
 }
 
-DocumentQuery DocumentQuery::StartAfter(Dynamic value) const {
+DocumentQuery DocumentQuery::StartAfter(Dynamic value, std::optional<std::string> documentId) const {
     DocumentQuery query = *this;
     query.startAfter = std::move(value);
+    query.startAfterId = std::move(documentId);
     return query;
 }
 

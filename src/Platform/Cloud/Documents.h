@@ -39,9 +39,10 @@ struct DocumentQuery {
     DocumentQuery WhereIn(std::string field, std::vector<Dynamic> values) const;
     DocumentQuery WhereGreaterOrEqual(std::string field, Dynamic value) const;
     DocumentQuery WhereLess(std::string field, Dynamic value) const;
+    /// Documents with equal values are ordered by their ids, in the same direction.
     DocumentQuery OrderBy(std::string field, Direction order = Direction::Ascending) const;
-    /// Continues behind this value of the ordered field.
-    DocumentQuery StartAfter(Dynamic value) const;
+    /// Continues behind this value of the ordered field; with an id, behind that document among those that have it.
+    DocumentQuery StartAfter(Dynamic value, std::optional<std::string> documentId = {}) const;
     DocumentQuery Limit(std::size_t count) const;
 
     std::string collection;
@@ -49,6 +50,7 @@ struct DocumentQuery {
     std::string orderBy; ///< Empty orders by document id.
     Direction direction = Direction::Ascending;
     std::optional<Dynamic> startAfter;
+    std::optional<std::string> startAfterId;
     std::optional<std::size_t> limit;
 };
 

@@ -26,14 +26,18 @@ void Order(QuerySnapshot& documents, const DocumentQuery& query) {
     const auto key = [&](const DocumentSnapshot& document) -> const Dynamic& {
         return MemberAt(document.fields, query.orderBy, '.');
     };
-    const auto precedes = [&](const Dynamic& a, const Dynamic& b) {
-        const auto order = CompareValues(a, b);
-        return query.direction == DocumentQuery::Direction::Ascending ? order < 0 : order > 0;
+    const auto isBehind = [&](const DocumentSnapshot& document, const Dynamic& value, const std::string& id) {
+        const auto byValue = CompareValues(key(document), value);
+        if (byValue == 0 && document.id == id) return false;
+        const bool isGreater = byValue == 0 ? document.id > id : byValue > 0;
+        return isGreater == (query.direction == DocumentQuery::Direction::Ascending);
     };
     std::erase_if(documents, [&](const DocumentSnapshot& document) {
-        return key(document).IsNull() || (query.startAfter && !precedes(*query.startAfter, key(document)));
+        if (key(document).IsNull()) return true;
+        return query.startAfter && !isBehind(document, *query.startAfter, query.startAfterId.value_or(document.id));
     });
-    std::ranges::stable_sort(documents, precedes, key);
+    std::ranges::sort(
+        documents, [&](const DocumentSnapshot& a, const DocumentSnapshot& b) { return isBehind(b, key(a), a.id); });
 }
 
 /// A separate copy of a result, to compare the next one with.

@@ -8,7 +8,9 @@
 #include "Pelto/Analytics/PeltoAnalytics.h"
 #include "Pelto/Auth/AuthControl.h"
 #include "Pelto/Avatar/AvatarService.h"
-#include "Pelto/Claim/Models/UrlSchemeData.h"
+#include "Pelto/Boosts/CloudBoosts.h"
+#include "Pelto/Claim/ClaimService.h"
+#include "Pelto/Claim/CloudPrizes.h"
 #include "Pelto/Core/BootupAppChecker.h"
 #include "Pelto/Core/JobRunner.h"
 #include "Pelto/Core/PeltoConfig.h"
@@ -24,6 +26,7 @@
 #include "Pelto/Service/NostrService.h"
 #include "Pelto/Settings/CloudSettings.h"
 #include "Pelto/Storage/StorageService.h"
+#include "Pelto/Tournament/CloudTournament.h"
 #include "Pelto/UI/Loading/ForceUpdateController.h"
 #include "Pelto/UI/Loading/PrivacyController.h"
 #include "Pelto/UI/Progress/ProgressController.h"
@@ -164,6 +167,9 @@ void LoadingController::SetupDatabaseReferences() {
     const PeltoConfig& config = _core.PeltoConfig();
     _services.CloudAccount().SetupDatabaseReference(user);
     _services.CloudProfile().SetupDatabaseReference(user);
+    _services.CloudTournament().SetupDatabaseReferences(config);
+    _services.CloudPrizes().SetupDocumentReference();
+    _services.CloudBoosts().SetupDatabaseReferences();
     _services.CloudSettings().SetupDatabaseReference(config);
     _services.EsportsService().SetupDatabaseReference();
     _services.AvatarService().SetupDatabaseReference();
@@ -187,9 +193,9 @@ Task<> LoadingController::GenerateProfileIfNeeded(std::string bearerToken, std::
 
 void LoadingController::LaunchGame() {
     const std::vector<std::string> installedGames;
-    const std::int64_t unclaimedSats = 0;
-    AnalyticsManager::LogPeltoInitialize(installedGames, Claim::HasSupportedWallet(),
-        UtilityPlugin::HasLightningWallet(), _core.UserPrefs().CloudMessagingEnabled(), unclaimedSats);
+    const std::int64_t unclaimedSats = _services.CloudPrizes().UnclaimedSatsSnapshot();
+    AnalyticsManager::LogPeltoInitialize(installedGames, Claim::ClaimService::HasSupportedWallet(),
+        Claim::ClaimService::HasLightningWallet(), _core.UserPrefs().CloudMessagingEnabled(), unclaimedSats);
     SetProgress(ProgressType::Complete);
     if (_eventsPlugin) _eventsPlugin->OnLoadingCompleted();
     OpenInitialGameScene();
