@@ -8,7 +8,7 @@ namespace Orvak::Pelto {
 class PeltoCore;
 }
 
-namespace Orvak::Pelto::UI {
+namespace Orvak::Pelto::UI::Arcade {
 class ArcadeFactoryStack;
 }
 
@@ -20,8 +20,8 @@ class PopupWidgetControllerBase;
 namespace Orvak::Pelto::Esports::EsportsPopupUtility {
 
 // These two offer the way to the store.
-void OpenOutOfCubesPopup(UI::ArcadeFactoryStack& factoryStack, PeltoCore& core);
-void OpenOutOfBoltsPopup(UI::ArcadeFactoryStack& factoryStack, PeltoCore& core);
+void OpenOutOfCubesPopup(UI::Arcade::ArcadeFactoryStack& factoryStack, PeltoCore& core);
+void OpenOutOfBoltsPopup(UI::Arcade::ArcadeFactoryStack& factoryStack, PeltoCore& core);
 
 /// Asks whether to pay for what `widget` shows.
 void OpenCubesPurchasePopup(PeltoCore& core, std::int64_t price,

@@ -6,7 +6,7 @@
 #include "Pelto/UI/Helpers/IconProvider.h"
 #include "Pelto/UI/Theme/Theme.h"
 
-namespace Orvak::Pelto::UI {
+namespace Orvak::Pelto::UI::Arcade {
 
 void Tab::Build() {
     const Ui::Node dot = Ui::Shape{.style = {.color = PeltoSwatch::BrandPink, .radius = Theme::Round}}.Size(9);
@@ -73,4 +73,4 @@ void TabBar::Update() {
     _elapsed = std::min(_elapsed + Engine::Time::Delta(), AnimateTime);
 }
 
-} // namespace Orvak::Pelto::UI
+} // namespace Orvak::Pelto::UI::Arcade

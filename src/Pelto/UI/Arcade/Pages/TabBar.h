@@ -4,7 +4,7 @@
 #include "Pelto/UI/Binding/CellList.h"
 #include "Pelto/UI/Binding/View.h"
 
-namespace Orvak::Pelto::UI {
+namespace Orvak::Pelto::UI::Arcade {
 
 class Tab final : public ControllerView<TabController> {
 public:
@@ -38,4 +38,4 @@ private:
     float _elapsed = AnimateTime;
 };
 
-} // namespace Orvak::Pelto::UI
+} // namespace Orvak::Pelto::UI::Arcade

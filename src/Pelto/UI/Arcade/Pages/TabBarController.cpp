@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Orvak::Pelto::UI {
+namespace Orvak::Pelto::UI::Arcade {
 
 void TabController::SetActive(bool isActive, bool animate) {
     if (isActive == _isActive.Value().isActive) return;
@@ -37,4 +37,4 @@ void TabBarController::RefreshActiveTab() {
     if (const auto& data = _activeData.Value().data) SetActiveTab(*data, false);
 }
 
-} // namespace Orvak::Pelto::UI
+} // namespace Orvak::Pelto::UI::Arcade

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace Orvak::Pelto::UI {
+namespace Orvak::Pelto::UI::Arcade {
 
 class TabPageControllerBase {
 public:
@@ -86,4 +86,4 @@ private:
     SubscriptionGroup _subscriptionGroup;
 };
 
-} // namespace Orvak::Pelto::UI
+} // namespace Orvak::Pelto::UI::Arcade

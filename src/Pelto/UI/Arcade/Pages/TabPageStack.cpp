@@ -2,7 +2,7 @@
 
 #include "Engine/Scene/Time.h"
 
-namespace Orvak::Pelto::UI {
+namespace Orvak::Pelto::UI::Arcade {
 
 void TabPageBehaviour::Build() {
     Ui::Build(*this, Ui::Box{.children = {Ui::Box{}.Ref(&_contents).Hidden()}}.Fill());
@@ -54,4 +54,4 @@ void TabPageStack::ShowPage(const TabController& tab) {
     TabPagesFactory::CreatePage(page, tab.IsActive(), Owner());
 }
 
-} // namespace Orvak::Pelto::UI
+} // namespace Orvak::Pelto::UI::Arcade

@@ -3,7 +3,7 @@
 #include "Pelto/UI/Arcade/Pages/TabBarController.h"
 #include "Pelto/UI/Binding/View.h"
 
-namespace Orvak::Pelto::UI {
+namespace Orvak::Pelto::UI::Arcade {
 
 /// Holds one page, which it fades out and in as its tab is left and activated. A page that is left is gone before the
 /// next appears.
@@ -47,4 +47,4 @@ void CreatePage(const std::shared_ptr<TabPageControllerBase>& controller, const 
     Engine::Object& container);
 } // namespace TabPagesFactory
 
-} // namespace Orvak::Pelto::UI
+} // namespace Orvak::Pelto::UI::Arcade

@@ -1,16 +1,36 @@
-#include "Pelto/UI/Arcade/ArcadeFactoryStack.h"
 #include "Pelto/UI/Arcade/Registry/ArcadeViews.h"
+#include "Pelto/UI/Avatar/AvatarHeaderComponents.h"
+#include "Pelto/UI/Avatar/AvatarOddsPanels.h"
+#include "Pelto/UI/Avatar/Profile/AvatarProfilePanel.h"
+#include "Pelto/UI/Avatar/SlotMachine/AvatarSlotMachinePanel.h"
 
 namespace Orvak::Pelto::UI::Arcade {
 
-void AddAvatarViews(ArcadeViews&) {}
+using namespace Avatar;
 
-void ArcadeFactoryStack::OpenAvatarSlotMachinePanel(bool) {}
+void AddAvatarViews(ArcadeViews& views) {
+    views.panels.Shows<AvatarSlotMachinePanelController, AvatarSlotMachinePanel>();
+    views.panels.Shows<AvatarProfilePanelController, AvatarProfilePanel>();
+    views.panels.Shows<AvatarRulesOddsPanelController, AvatarRulesOddsPanel>();
+    views.panels.Shows<AvatarTermsConditionsPanelController, AvatarTermsConditionsPanel>();
+    views.headers.Shows<AvatarSlotMachineHeaderComponentController, AvatarSlotMachineHeaderComponent>();
+    views.headers.Shows<AvatarProfileHeaderComponentController, AvatarProfileHeaderComponent>();
+}
 
-void ArcadeFactoryStack::OpenAvatarProfilePanel() {}
+void ArcadeFactoryStack::OpenAvatarSlotMachinePanel(bool firstTime) {
+    Open<AvatarSlotMachinePanelController>(ArcadePanelType::AvatarSlotMachine, firstTime);
+}
 
-void ArcadeFactoryStack::OpenAvatarRulesOddsPanel() {}
+void ArcadeFactoryStack::OpenAvatarProfilePanel() {
+    Open<AvatarProfilePanelController>(ArcadePanelType::AvatarProfile);
+}
 
-void ArcadeFactoryStack::OpenAvatarTermsConditionsPanel() {}
+void ArcadeFactoryStack::OpenAvatarRulesOddsPanel() {
+    Open<AvatarRulesOddsPanelController>(ArcadePanelType::AvatarRulesOdds);
+}
+
+void ArcadeFactoryStack::OpenAvatarTermsConditionsPanel() {
+    Open<AvatarTermsConditionsPanelController>(ArcadePanelType::AvatarTermsConditions);
+}
 
 } // namespace Orvak::Pelto::UI::Arcade

@@ -1,11 +1,6 @@
 #pragma once
 
-namespace Orvak::Pelto {
-class PeltoCore;
-class PeltoServices;
-} // namespace Orvak::Pelto
-
-namespace Orvak::Pelto::UI {
+namespace Orvak::Pelto::UI::Arcade {
 class ArcadeFactoryStack;
 }
 

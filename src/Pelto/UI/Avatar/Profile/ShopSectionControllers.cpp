@@ -6,6 +6,7 @@
 #include "Pelto/Esports/EsportsService.h"
 #include "Pelto/Localization/PeltoStrings.h"
 #include "Pelto/PeltoServices.h"
+#include "Pelto/UI/Arcade/ArcadeFactoryStack.h"
 #include "Pelto/UI/Avatar/Rendering/AvatarRendererControllers.h"
 #include "Pelto/UI/Avatar/Tiles/AvatarPopupWidget.h"
 
@@ -15,22 +16,22 @@ using Esports::EsportsBankData;
 using InventoryPointer = AvatarService::InventoryPointer;
 using OffersPointer = AvatarService::OffersPointer;
 
-ShopSectionController::ShopSectionController(
-    UI::ArcadeFactoryStack& factoryStack, PeltoCore& core, PeltoServices& services, std::string title)
-    : _factoryStack(factoryStack), _peltoCore(core), _peltoServices(services), _title(std::move(title)) {}
+ShopSectionController::ShopSectionController(UI::Arcade::ArcadeFactoryStack& stack, std::string title)
+    : _stack(stack), _title(std::move(title)) {}
 
 AvatarService& ShopSectionController::Avatars() const {
-    return _peltoServices.AvatarService();
+    return _stack.Services().AvatarService();
 }
 
 std::function<void()> ShopSectionController::BuyingFlow(
     std::int64_t price, std::shared_ptr<AvatarPopupWidgetController> preview, Purchase purchase) const {
     // The alert can outlive this section, so nothing of it is captured.
-    return [&stack = _factoryStack, &core = _peltoCore, &services = _peltoServices, price, preview, purchase] {
+    return [&stack = _stack, price, preview, purchase] {
+        PeltoServices& services = stack.Services();
         if (!services.EsportsService().CanSpendCubes(price)) {
-            return Esports::EsportsPopupUtility::OpenOutOfCubesPopup(stack, core);
+            return Esports::EsportsPopupUtility::OpenOutOfCubesPopup(stack, stack.Core());
         }
-        Esports::EsportsPopupUtility::OpenCubesPurchasePopup(core, price, preview, [&services, purchase] {
+        Esports::EsportsPopupUtility::OpenCubesPurchasePopup(stack.Core(), price, preview, [&services, purchase] {
             purchase(services.AvatarService(), services.EsportsService().EsportsBank().Value());
         });
     };
@@ -63,9 +64,8 @@ OfferButtons ShopSectionController::PremiumButtons(
     return buttons;
 }
 
-AvatarPremiumScreensSectionController::AvatarPremiumScreensSectionController(
-    UI::ArcadeFactoryStack& factoryStack, PeltoCore& core, PeltoServices& services)
-    : ShopSectionController(factoryStack, core, services, Tr("avatar_profile.premium_screens")) {
+AvatarPremiumScreensSectionController::AvatarPremiumScreensSectionController(UI::Arcade::ArcadeFactoryStack& stack)
+    : ShopSectionController(stack, Tr("avatar_profile.premium_screens")) {
     const auto buttons = [this](const OffersPointer& offers, const InventoryPointer& inventory) {
         if (!offers) return OfferButtons();
         return PremiumButtons(offers->screens, inventory->Screens(), &AvatarService::CubesBuyScreen);
@@ -73,9 +73,8 @@ AvatarPremiumScreensSectionController::AvatarPremiumScreensSectionController(
     Follow(MappedReadableData(buttons, Avatars().AvatarOffersMetadata(), Avatars().AvatarInventory()));
 }
 
-AvatarPremiumThemesSectionController::AvatarPremiumThemesSectionController(
-    UI::ArcadeFactoryStack& factoryStack, PeltoCore& core, PeltoServices& services)
-    : ShopSectionController(factoryStack, core, services, Tr("avatar_profile.premium_themes")) {
+AvatarPremiumThemesSectionController::AvatarPremiumThemesSectionController(UI::Arcade::ArcadeFactoryStack& stack)
+    : ShopSectionController(stack, Tr("avatar_profile.premium_themes")) {
     const auto buttons = [this](const OffersPointer& offers, const InventoryPointer& inventory) {
         if (!offers) return OfferButtons();
         return PremiumButtons(offers->colorPalettes, inventory->ColorPalettes(), &AvatarService::CubesBuyColorPalette);
@@ -83,9 +82,8 @@ AvatarPremiumThemesSectionController::AvatarPremiumThemesSectionController(
     Follow(MappedReadableData(buttons, Avatars().AvatarOffersMetadata(), Avatars().AvatarInventory()));
 }
 
-AvatarDailyDataSectionController::AvatarDailyDataSectionController(
-    UI::ArcadeFactoryStack& factoryStack, PeltoCore& core, PeltoServices& services)
-    : ShopSectionController(factoryStack, core, services, Tr("avatar_profile.daily_bundles")) {
+AvatarDailyDataSectionController::AvatarDailyDataSectionController(UI::Arcade::ArcadeFactoryStack& stack)
+    : ShopSectionController(stack, Tr("avatar_profile.daily_bundles")) {
     Follow(Avatars().AvatarOffersMetadata().Map([this](const OffersPointer& offers) {
         const bool hasOffer = offers && offers->dailyAvatarOffer;
         const DailyAvatarBundles bundles = hasOffer ? offers->dailyAvatarOffer->bundles : DailyAvatarBundles{};

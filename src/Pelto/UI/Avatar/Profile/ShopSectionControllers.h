@@ -22,8 +22,7 @@ public:
 protected:
     using Purchase = std::function<void(AvatarService&, const Esports::EsportsBankData&)>;
 
-    ShopSectionController(
-        UI::ArcadeFactoryStack& factoryStack, PeltoCore& core, PeltoServices& services, std::string title);
+    ShopSectionController(UI::Arcade::ArcadeFactoryStack& stack, std::string title);
 
     [[nodiscard]] AvatarService& Avatars() const;
     /// An action that asks for confirmation and then runs `purchase`, or else says that the cubes are short.
@@ -37,9 +36,7 @@ protected:
     OfferButtons PremiumButtons(std::vector<Offer> offers, const std::vector<Owned>& owned, Buy buy) const;
 
 private:
-    UI::ArcadeFactoryStack& _factoryStack;
-    PeltoCore& _peltoCore;
-    PeltoServices& _peltoServices;
+    UI::Arcade::ArcadeFactoryStack& _stack;
     std::string _title;
     Variable<OfferButtons> _buttonControllers;
     SubscriptionGroup _subscriptionGroup;
@@ -47,14 +44,12 @@ private:
 
 class AvatarPremiumScreensSectionController final : public ShopSectionController {
 public:
-    AvatarPremiumScreensSectionController(
-        UI::ArcadeFactoryStack& factoryStack, PeltoCore& core, PeltoServices& services);
+    explicit AvatarPremiumScreensSectionController(UI::Arcade::ArcadeFactoryStack& stack);
 };
 
 class AvatarPremiumThemesSectionController final : public ShopSectionController {
 public:
-    AvatarPremiumThemesSectionController(
-        UI::ArcadeFactoryStack& factoryStack, PeltoCore& core, PeltoServices& services);
+    explicit AvatarPremiumThemesSectionController(UI::Arcade::ArcadeFactoryStack& stack);
 };
 
 /// Today's three whole avatars. It has three buttons even without an offer.
@@ -66,7 +61,7 @@ public:
         static constexpr const char* Third = "thirdBundle";
     };
 
-    AvatarDailyDataSectionController(UI::ArcadeFactoryStack& factoryStack, PeltoCore& core, PeltoServices& services);
+    explicit AvatarDailyDataSectionController(UI::Arcade::ArcadeFactoryStack& stack);
 
     [[nodiscard]] IReadableData<std::string> BundleExpiresTime() const;
     [[nodiscard]] IReadableData<bool> AvatarOffersExpired() const;

@@ -1,5 +1,8 @@
 #include "Pelto/UI/Arcade/Panels/Home/HomePanel.h"
 
+#include "Pelto/Avatar/AvatarService.h"
+#include "Pelto/PeltoServices.h"
+#include "Pelto/UI/Arcade/Sections/AvatarGeneratorSection.h"
 #include "Pelto/UI/Arcade/Sections/HomeAccountSettingsSection.h"
 
 namespace Orvak::Pelto::UI::Arcade::Panels {
@@ -13,6 +16,8 @@ void HomePanel::Build() {
 /// Which cards are shown is decided once, here.
 void HomePanel::BindContents() {
     const HomePanelController::Cards& cards = Controller().CardControllers();
+    if (Controller().Services().AvatarService().GameHasAvatars().Value())
+        AddSection<AvatarGeneratorSection>(cards.avatarGenerator);
     AddSection<HomeAccountSettingsSection>(cards.accountSettings);
 }
 

@@ -1,6 +1,8 @@
 #include "Pelto/UI/Arcade/Panels/Home/HomePanelController.h"
 
+#include "Pelto/Localization/PeltoStrings.h"
 #include "Pelto/UI/Arcade/Headers/HeaderControllers.h"
+#include "Pelto/UI/Arcade/Sections/AvatarGeneratorSection.h"
 #include "Pelto/UI/Arcade/Sections/HomeAccountSettingsSection.h"
 
 namespace Orvak::Pelto::UI::Arcade::Panels {
@@ -10,6 +12,8 @@ using namespace Sections;
 HomePanelController::HomePanelController(ArcadeFactoryStack& stack, std::optional<ArcadePanelType> openPanelRequest)
     : PanelControllerBase(stack, ArcadePanelType::Home, "panel_home"), _openPanelRequest(openPanelRequest) {
     UseHeader(std::make_shared<HomeHeaderController>(PanelStackingAnimation(), stack, CloseAction()));
+    _cards.avatarGenerator =
+        std::make_shared<AvatarGeneratorSectionController>(stack, Tr("avatar_generator.home_title"), false);
     _cards.accountSettings = std::make_shared<HomeAccountSettingsSectionController>(stack);
 }
 

@@ -1,0 +1,61 @@
+#include "Pelto/Esports/EsportsPopupUtility.h"
+
+#include "Base/Text.h"
+#include "Pelto/Analytics/AnalyticsManager.h"
+#include "Pelto/Localization/PeltoStrings.h"
+#include "Pelto/PeltoCore.h"
+#include "Pelto/UI/Arcade/ArcadeFactoryStack.h"
+#include "Pelto/UI/Popups/CommonAlertPopupController.h"
+#include "Pelto/UI/Popups/PopupWidgets.h"
+
+namespace Orvak::Pelto::Esports {
+namespace {
+
+using UI::Popups::CommonAlertData;
+
+void OpenShopAlert(UI::Arcade::ArcadeFactoryStack& factoryStack, PeltoCore& core, CommonAlertData alert) {
+    alert.PrimaryAction = [&factoryStack] {
+        AnalyticsManager::LogOutOfCubes(AnalyticsManager::OutOfCubesAction::OpenShop);
+        factoryStack.OpenStorePanel();
+    };
+    alert.SecondaryAction = [] { AnalyticsManager::LogOutOfCubes(AnalyticsManager::OutOfCubesAction::CancelShop); };
+    const Engine::Sprite pile = Engine::Sprite::Load("Images/Shop/img_cube_pile");
+    UI::Popups::ShowAlert(
+        core.PopupsStack(), std::move(alert), std::make_shared<UI::Popups::ImagePopupWidgetController>(pile));
+}
+
+} // namespace
+
+void EsportsPopupUtility::OpenOutOfCubesPopup(UI::Arcade::ArcadeFactoryStack& factoryStack, PeltoCore& core) {
+    CommonAlertData texts{
+        .Title = Tr("avatar_profile.popup.go_shop"),
+        .Description = Tr("avatar_profile.popup.need_more_cubes"),
+        .PrimaryButtonTitle = Tr("avatar_profile.popup.shop"),
+        .SecondaryButtonTitle = Tr("avatar_profile.popup.cancel"),
+    };
+    OpenShopAlert(factoryStack, core, std::move(texts));
+}
+
+void EsportsPopupUtility::OpenOutOfBoltsPopup(UI::Arcade::ArcadeFactoryStack& factoryStack, PeltoCore& core) {
+    CommonAlertData texts{
+        .Title = "Go to the shop?",
+        .Description = "You need more bolts for this.",
+        .PrimaryButtonTitle = "Shop",
+        .SecondaryButtonTitle = "Cancel",
+    };
+    OpenShopAlert(factoryStack, core, std::move(texts));
+}
+
+void EsportsPopupUtility::OpenCubesPurchasePopup(PeltoCore& core, std::int64_t price,
+    std::shared_ptr<UI::Popups::PopupWidgetControllerBase> widget, std::function<void()> onPurchase) {
+    CommonAlertData alert{
+        .Title = Tr("avatar_profile.popup.unlock_cubes", {{"amount", Text::Thousands(price)}}),
+        .Description = Tr("avatar_profile.popup.looks_great"),
+        .PrimaryButtonTitle = Tr("avatar_profile.popup.unlock"),
+        .PrimaryAction = std::move(onPurchase),
+        .SecondaryButtonTitle = Tr("avatar_profile.popup.cancel"),
+    };
+    UI::Popups::ShowAlert(core.PopupsStack(), std::move(alert), std::move(widget));
+}
+
+} // namespace Orvak::Pelto::Esports
