@@ -25,6 +25,7 @@
 #include "Pelto/Tournament/CloudTournament.h"
 #include "Pelto/UI/Screenshot/ScreenshotController.h"
 #include "Pelto/UI/Sheets/SheetService.h"
+#include "Pelto/League/LeagueService.h"
 #include "Pelto/UI/Wizards/WizardController.h"
 
 namespace Orvak::Pelto {
@@ -51,10 +52,11 @@ struct PeltoServices::Members {
     Pelto::GameStoreService gameStoreService{};
     Pelto::StorageService storageService{};
     Pelto::ReviewService reviewService{};
-    Esports::EsportsService esportsService{app, core};
+    Esports::EsportsService esportsService{app, core, cloudTournament};
     Avatar::AvatarService avatarService{app, core, cloudProfile.PlayerAbilities()};
     Pelto::SurveyService surveyService{core};
     UI::SheetService sheetService{};
+    League::LeagueService leagueService{app, core, cloudProfile, wizardController, iapService, avatarService, esportsService};
     Pelto::BootupAppChecker bootupAppChecker{core, iapService};
     Claim::ClaimService claimService{core, accountService, cloudPrizes, cloudProfile, cloudSettings, sheetService};
     Pelto::TermsConditionsService termsConditionsService{core};
@@ -147,6 +149,10 @@ SurveyService& PeltoServices::SurveyService() const {
 
 UI::SheetService& PeltoServices::SheetService() const {
     return _members->sheetService;
+}
+
+League::LeagueService& PeltoServices::LeagueService() const {
+    return _members->leagueService;
 }
 
 BootupAppChecker& PeltoServices::BootupAppChecker() const {

@@ -4,13 +4,24 @@
 #include "Pelto/Core/DataObject.h"
 #include "Pelto/Core/PeltoConfig.h"
 #include "Pelto/Database/DatabaseUtility.h"
+#include "Pelto/Esports/EsportsUtility.h"
+#include "Pelto/Tournament/CloudTournament.h"
 #include "Pelto/PeltoCore.h"
 
 namespace Orvak::Pelto::Esports {
+namespace {
 
-EsportsService::EsportsService(Platform::ICloudApp& app, PeltoCore& core)
+template <class Result>
+auto DealOf(const Result& result) {
+    if (!result.data) throw std::runtime_error("The round was started without its data.");
+    return *result.data;
+}
+
+} // namespace
+
+EsportsService::EsportsService(Platform::ICloudApp& app, PeltoCore& core, Tournament::CloudTournament& cloudTournament)
     : _app(app),
-      _peltoCore(core),
+      _peltoCore(core), _cloudTournament(cloudTournament),
       _bankListener(core, [this](const Platform::DataSnapshot& node) { BankChanged(node); }) {}
 
 void EsportsService::SetupDatabaseReference() {
@@ -25,6 +36,27 @@ bool EsportsService::CanGiveVipDailyBonus(DateTime utcNow) const {
 
 TimeSpan EsportsService::VipDailyBonusTimeRemaining(DateTime utcNow) const {
     return EsportsBankData::VipDailyBonusTimeRemaining(utcNow);
+}
+
+Task<RoundService::StartRoundResponse> EsportsService::RequestStartRound(std::optional<DynamicMap> intent) {
+    const auto deal = DealOf(co_await EsportsUtility::RequestStartRound<RoundService::StartRoundResult>(_peltoCore, intent));
+    co_return {deal.roundId, deal.dealId, deal.dealerUrl};
+}
+
+Task<RoundService::StartDuelRoundResponse> EsportsService::RequestStartDuelRound(DynamicMap intent) {
+    const auto deal = DealOf(co_await EsportsUtility::RequestStartRound<RoundService::StartDuelRoundResult>(_peltoCore, intent));
+    co_return {{deal.roundId, deal.dealId, deal.dealerUrl}, deal.context.duelId};
+}
+
+Task<std::optional<RoundService::FinishRoundResponse>> EsportsService::RequestFinishRound(
+    std::string roundId, std::vector<std::string> moves, DynamicMap analyticsData) {
+    return EsportsUtility::RequestFinishRound(_peltoCore, std::move(roundId), std::move(moves), analyticsData);
+}
+
+Task<> EsportsService::FinishStandardRound(std::string roundId, std::vector<std::string> moves, DynamicMap analyticsData) {
+    const auto response = co_await RequestFinishRound(std::move(roundId), std::move(moves), analyticsData);
+    // A reply that says nothing of the tickets does not mean that they are gone.
+    if (response && response->data) _cloudTournament.RefreshPlayerTickets(response->data->totalPlayerTickets);
 }
 
 void EsportsService::BankChanged(const Platform::DataSnapshot& snapshot) {

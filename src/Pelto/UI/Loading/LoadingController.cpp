@@ -32,6 +32,7 @@
 #include "Pelto/UI/Progress/ProgressController.h"
 #include "Pelto/UI/SignIn/SignInController.h"
 #include "Platform/Cloud/CloudApp.h"
+#include "Pelto/League/LeagueService.h"
 #include "Platform/Services.h"
 
 namespace Orvak::Pelto::UI {
@@ -137,6 +138,8 @@ Task<> LoadingController::PerformInitialize() {
     co_await GenerateProfileIfNeeded(bearerToken, installationId);
 
     SetProgress(ProgressType::Leagues);
+    co_await _services.LeagueService().LoadLeaguesConfiguration(bearerToken);
+    co_await _services.LeagueService().RequestLeagueData(bearerToken);
 
     // The profile's node exists only once the backend has been asked to create it, which is why these come later.
     SetProgress(ProgressType::DatabaseSnapshot);
@@ -171,6 +174,7 @@ void LoadingController::SetupDatabaseReferences() {
     _services.CloudPrizes().SetupDocumentReference();
     _services.CloudBoosts().SetupDatabaseReferences();
     _services.CloudSettings().SetupDatabaseReference(config);
+    _services.LeagueService().SetupDatabaseReference();
     _services.EsportsService().SetupDatabaseReference();
     _services.AvatarService().SetupDatabaseReference();
 }

@@ -1,0 +1,52 @@
+#include "Pelto/Esports/EsportsUtility.h"
+
+#include "Base/Json.h"
+#include "Base/Text.h"
+#include "Pelto/Core/PeltoPrivateConfig.h"
+#include "Pelto/Core/TimeUtility.h"
+#include "Pelto/Core/WorksInProgress.h"
+#include "Pelto/Localization/PeltoStrings.h"
+#include "Pelto/PeltoCore.h"
+
+namespace Orvak::Pelto::Esports::EsportsUtility {
+namespace {
+
+Task<> WaitOutCooldown(PeltoCore& core, float seconds) {
+    const auto wait = std::chrono::floor<std::chrono::milliseconds>(Seconds(seconds > 0 ? seconds : 0));
+    const ScopedWork work(
+        core.WorksInProgress(), Tr("round.generating_new_round"), 0, true, TimeUtility::TimeNow() + wait);
+    co_await Delay(wait);
+}
+
+} // namespace
+
+Task<Dynamic> Request(PeltoCore& core, BackendCall call) {
+    call.uri.insert(0, core.PeltoPrivateConfig().esportsBaseUrl);
+    const std::string text = (co_await Backend::Send(core, std::move(call))).downloadedText;
+    co_return Text::IsBlank(text) ? Dynamic() : Json::Parse(text);
+}
+
+Task<Dynamic> RequestDeal(PeltoCore& core, Intent intent) {
+    DynamicMap body = Backend::PlatformBody(core);
+    if (intent) body.Set("intent", *intent);
+
+    for (int sent = 0; sent < MaxStartRequests; ++sent) {
+        const Dynamic reply = co_await Request(core, {.uri = "/user/start-round", .body = body});
+        const auto [msg, data] = RoundService::StartRoundResult::Read(reply);
+        if (msg == "Success") co_return reply;
+        if (msg != "Cooldown" || !data) throw std::runtime_error("Could not start a new league round: " + msg);
+        co_await WaitOutCooldown(core, data->cooldownSeconds);
+    }
+    throw std::runtime_error("Could not start a new round - number of attempts exceeded");
+}
+
+Task<std::optional<RoundService::FinishRoundResponse>> RequestFinishRound(
+    PeltoCore& core, std::string roundId, std::vector<std::string> moves, DynamicMap analyticsData) {
+    const DynamicMap body =
+        Backend::PlatformBody(core, {{"roundId", roundId}, {"moves", moves}, {"analyticsData", analyticsData}});
+    const Dynamic reply = co_await Request(core, {.uri = "/user/finish-round", .body = body, .showIndicatorDelay = 10});
+    if (reply.IsNull()) co_return std::nullopt;
+    co_return RoundService::FinishRoundResponse::Read(reply);
+}
+
+} // namespace Orvak::Pelto::Esports::EsportsUtility
