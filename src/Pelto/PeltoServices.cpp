@@ -9,6 +9,7 @@
 #include "Pelto/Core/BootupAppChecker.h"
 #include "Pelto/Esports/EsportsService.h"
 #include "Pelto/Iap/IapService.h"
+#include "Pelto/League/LeagueService.h"
 #include "Pelto/PeltoCore.h"
 #include "Pelto/Profile/CloudProfile.h"
 #include "Pelto/Review/ReviewService.h"
@@ -25,7 +26,6 @@
 #include "Pelto/Tournament/CloudTournament.h"
 #include "Pelto/UI/Screenshot/ScreenshotController.h"
 #include "Pelto/UI/Sheets/SheetService.h"
-#include "Pelto/League/LeagueService.h"
 #include "Pelto/UI/Wizards/WizardController.h"
 
 namespace Orvak::Pelto {
@@ -56,7 +56,8 @@ struct PeltoServices::Members {
     Avatar::AvatarService avatarService{app, core, cloudProfile.PlayerAbilities()};
     Pelto::SurveyService surveyService{core};
     UI::SheetService sheetService{};
-    League::LeagueService leagueService{app, core, cloudProfile, wizardController, iapService, avatarService, esportsService};
+    League::LeagueService leagueService{
+        app, core, cloudProfile, wizardController, iapService, avatarService, esportsService};
     Pelto::BootupAppChecker bootupAppChecker{core, iapService};
     Claim::ClaimService claimService{core, accountService, cloudPrizes, cloudProfile, cloudSettings, sheetService};
     Pelto::TermsConditionsService termsConditionsService{core};

@@ -5,8 +5,8 @@
 #include "Pelto/Core/PeltoConfig.h"
 #include "Pelto/Database/DatabaseUtility.h"
 #include "Pelto/Esports/EsportsUtility.h"
-#include "Pelto/Tournament/CloudTournament.h"
 #include "Pelto/PeltoCore.h"
+#include "Pelto/Tournament/CloudTournament.h"
 
 namespace Orvak::Pelto::Esports {
 namespace {
@@ -21,7 +21,8 @@ auto DealOf(const Result& result) {
 
 EsportsService::EsportsService(Platform::ICloudApp& app, PeltoCore& core, Tournament::CloudTournament& cloudTournament)
     : _app(app),
-      _peltoCore(core), _cloudTournament(cloudTournament),
+      _peltoCore(core),
+      _cloudTournament(cloudTournament),
       _bankListener(core, [this](const Platform::DataSnapshot& node) { BankChanged(node); }) {}
 
 void EsportsService::SetupDatabaseReference() {
@@ -39,12 +40,14 @@ TimeSpan EsportsService::VipDailyBonusTimeRemaining(DateTime utcNow) const {
 }
 
 Task<RoundService::StartRoundResponse> EsportsService::RequestStartRound(std::optional<DynamicMap> intent) {
-    const auto deal = DealOf(co_await EsportsUtility::RequestStartRound<RoundService::StartRoundResult>(_peltoCore, intent));
+    const auto deal =
+        DealOf(co_await EsportsUtility::RequestStartRound<RoundService::StartRoundResult>(_peltoCore, intent));
     co_return {deal.roundId, deal.dealId, deal.dealerUrl};
 }
 
 Task<RoundService::StartDuelRoundResponse> EsportsService::RequestStartDuelRound(DynamicMap intent) {
-    const auto deal = DealOf(co_await EsportsUtility::RequestStartRound<RoundService::StartDuelRoundResult>(_peltoCore, intent));
+    const auto deal =
+        DealOf(co_await EsportsUtility::RequestStartRound<RoundService::StartDuelRoundResult>(_peltoCore, intent));
     co_return {{deal.roundId, deal.dealId, deal.dealerUrl}, deal.context.duelId};
 }
 
@@ -53,7 +56,8 @@ Task<std::optional<RoundService::FinishRoundResponse>> EsportsService::RequestFi
     return EsportsUtility::RequestFinishRound(_peltoCore, std::move(roundId), std::move(moves), analyticsData);
 }
 
-Task<> EsportsService::FinishStandardRound(std::string roundId, std::vector<std::string> moves, DynamicMap analyticsData) {
+Task<> EsportsService::FinishStandardRound(
+    std::string roundId, std::vector<std::string> moves, DynamicMap analyticsData) {
     const auto response = co_await RequestFinishRound(std::move(roundId), std::move(moves), analyticsData);
     // A reply that says nothing of the tickets does not mean that they are gone.
     if (response && response->data) _cloudTournament.RefreshPlayerTickets(response->data->totalPlayerTickets);

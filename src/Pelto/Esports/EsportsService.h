@@ -2,9 +2,9 @@
 
 #include "Pelto/Database/DatabaseListener.h"
 #include "Pelto/Esports/EsportsBankData.h"
-#include "Pelto/Service/RoundService.h"
 #include "Pelto/PeltoCore.h"
 #include "Pelto/Reactive/Variable.h"
+#include "Pelto/Service/RoundService.h"
 
 namespace Orvak::Platform {
 class ICloudApp;

@@ -140,7 +140,8 @@ Task<RoundService::StartRoundResponse> LeagueService::StartLeagueAttempt(Attempt
     co_return round;
 }
 
-Task<> LeagueService::FinishLeagueAttempt(std::string roundId, std::vector<std::string> moves, DynamicMap analyticsData) {
+Task<> LeagueService::FinishLeagueAttempt(
+    std::string roundId, std::vector<std::string> moves, DynamicMap analyticsData) {
     _attemptEvents.Add(FinishAttemptEvent{roundId, TimeUtility::TimeNow()});
     return _esportsService.FinishStandardRound(std::move(roundId), std::move(moves), analyticsData);
 }
@@ -165,7 +166,8 @@ IReadableData<bool> LeagueService::CanTakeAction() const {
 }
 
 IReadableData<std::string> LeagueService::CurrentLeagueId() const {
-    return _metadata.Map([](const std::optional<LeagueMetadata>& metadata) { return metadata ? metadata->leagueId : ""; });
+    return _metadata.Map(
+        [](const std::optional<LeagueMetadata>& metadata) { return metadata ? metadata->leagueId : ""; });
 }
 
 IReadableData<LeagueConfig> LeagueService::CurrentLeague() const {

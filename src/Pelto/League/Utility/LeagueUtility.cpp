@@ -37,8 +37,9 @@ Task<std::optional<LeagueMetadata>> RequestLeagueData(std::string bearerToken, P
 }
 
 Task<std::optional<LeagueMetadata>> AssignDailyGroup(std::string bearerToken, PeltoCore& core) {
-    return RequestMetadata(core,
-        {.uri = "/user/assign-daily-group", .body = Backend::PlatformBody(core), .bearerToken = std::move(bearerToken)});
+    return RequestMetadata(core, {.uri = "/user/assign-daily-group",
+                                     .body = Backend::PlatformBody(core),
+                                     .bearerToken = std::move(bearerToken)});
 }
 
 int ExtractNumber(const std::string& key, const std::string& prefix) {

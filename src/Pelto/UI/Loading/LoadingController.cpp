@@ -20,6 +20,7 @@
 #include "Pelto/Core/UtilityPlugin.h"
 #include "Pelto/Esports/EsportsService.h"
 #include "Pelto/IPeltoEventsPlugin.h"
+#include "Pelto/League/LeagueService.h"
 #include "Pelto/PeltoCore.h"
 #include "Pelto/PeltoServices.h"
 #include "Pelto/Profile/CloudProfile.h"
@@ -32,7 +33,6 @@
 #include "Pelto/UI/Progress/ProgressController.h"
 #include "Pelto/UI/SignIn/SignInController.h"
 #include "Platform/Cloud/CloudApp.h"
-#include "Pelto/League/LeagueService.h"
 #include "Platform/Services.h"
 
 namespace Orvak::Pelto::UI {
