@@ -112,8 +112,8 @@ void AddSmoke(Object& effect, int count, float reach, Color color) {
 }
 
 void BuildRowSweep(Object& effect) {
-    AddFlash(effect, "Beam", Flame, {1, 1.8f}, {6, 1.1f}, 0.7f);
-    AddFlash(effect, "Beam", Colors::White, {1, 0.9f}, {6, 0.3f}, 0.6f);
+    AddFlash(effect, "Beam", Flame, {1, 2.4f}, {7, 1.7f}, 0.7f);
+    AddFlash(effect, "Beam", Sun, {1, 1.3f}, {7, 0.8f}, 0.7f);
     for (const float direction : {0.0f, 180.0f}) {
         AddParticles(effect, {.sprite = Shape("Spark"),
                                  .colors = {Sun, Colors::White},
@@ -189,9 +189,9 @@ void EffectTemplates::BuildLeaf(Object& effect) {
 }
 
 void EffectTemplates::BuildEnergy(Object& effect) {
-    AddFlash(effect, "Glow", Sky, 4.2f, 0.55f);
-    AddFlash(effect, "Rays", Colors::White, 3.2f, 0.45f);
-    AddFlash(effect, "Ring", Colors::White, 3.4f, 0.5f);
+    AddFlash(effect, "Glow", Color::Rgb(0x17B5F0), 4.2f, 0.55f);
+    AddFlash(effect, "Rays", Sun, 3.6f, 0.45f);
+    AddFlash(effect, "Ring", Sun, 3.4f, 0.5f);
     AddDebris(effect, "Bolt", 7, {0.3f, 0.5f});
     AddSparks(effect, 16, 1.6f, {Sky, Sun, Colors::White});
 }

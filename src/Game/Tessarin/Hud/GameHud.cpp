@@ -64,9 +64,10 @@ Ui::Node GameHud::TopBar() {
                 .children =
                     {
                         Ui::Embed(&_levelGoalsWidget),
-                        Ui::Label{
-                            .ref = &_levelText, .style = Theme::Outlined(16), .align = TextAlign::Center, .fit = true}
-                            .Grow(),
+                        Ui::Column{.gap = -4, .children = {
+Theme::Line("", HudStyle::Caption, &_levelCaption),
+Theme::Line("", Theme::Outlined(23), &_levelText),
+}}.Grow(),
                         Ui::Embed(&_gameUi),
                     }},
         }};
@@ -94,8 +95,8 @@ Ui::Node GameHud::BottomBar() {
 
 void GameHud::ShowLevel() {
     const LevelInfo& level = _gameScreen.Field().Info();
-    _levelText->SetText(
-        level.IsRelaxMode() ? GameText("hud.relax") : GameText("hud.level", {{"level", std::to_string(level.Number)}}));
+    _levelCaption->SetText(GameText(level.IsRelaxMode() ? "hud.mode" : "hud.level"));
+    _levelText->SetText(level.IsRelaxMode() ? GameText("hud.relax") : std::to_string(level.Number));
     _gameUi->Setup(level);
     _levelGoalsWidget->Initialize(level.Goals);
 }

@@ -35,6 +35,7 @@ private:
     Engine::Handle<GameUi> _gameUi;
     Engine::Handle<LevelGoalsWidget> _levelGoalsWidget;
     Engine::Handle<InGameBoostersWidget> _inGameBoostersWidget;
+    Ui::LabelRef _levelCaption;
     Ui::LabelRef _levelText;
     Ui::ObjectRef _crabs;
     Ui::ObjectRef _fireflies;

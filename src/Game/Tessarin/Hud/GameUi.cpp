@@ -15,7 +15,6 @@ using namespace Engine;
 constexpr float BarWidth = 126;
 constexpr float BarHeight = 17;
 constexpr float StarSize = 27;
-constexpr TextStyle CaptionStyle{.size = 12, .bold = true, .color = Color::Rgb(0xDFF6FF)};
 
 ParticleEffect StarBurst() {
     return {
@@ -37,7 +36,7 @@ Ui::Node ScoreLine(Ui::LabelRef* score, float size) {
     return Ui::Row{.gap = 6,
         .justify = Ui::Justify::Center,
         .children = {
-            Ui::Label{.text = GameText("hud.score"), .style = CaptionStyle.WithSize(size * 0.68f)},
+            Ui::Label{.text = GameText("hud.score"), .style = HudStyle::Caption},
             Ui::Label{.ref = score, .style = Theme::Outlined(size)}.Named("Score"),
         }};
 }

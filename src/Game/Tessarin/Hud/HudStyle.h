@@ -7,6 +7,9 @@
 /// What the widgets of the HUD share.
 namespace Orvak::Tessarin::HudStyle {
 
+/// Names a figure on the blue bar.
+inline constexpr Engine::TextStyle Caption{.size = 13, .bold = true, .color = Color::Rgb(0xEAF9FF)};
+
 /// Makes the object bounce, from its resting size even if it was bouncing already.
 inline void Punch(Engine::Object& object, float amount = 0.25f) {
     Engine::Tweens::Rewind(object);

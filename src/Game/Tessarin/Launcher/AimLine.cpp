@@ -23,14 +23,14 @@ void AimLine::Update() {
     const auto phase = static_cast<float>(std::fmod(Time::SinceStart() * 9, 2 * Pi));
     for (float along = 0; const Dot& dot : _dots) {
         for (auto* part : {dot.rim, dot.core}) part->SetColor(part->Color().WithAlpha(dot.opacity * _opacity));
-        dot.rim->Owner().SetScale(1.25f + 0.16f * std::sin(0.9f * along++ - phase));
+        dot.rim->Owner().SetScale(1.45f + 0.18f * std::sin(0.9f * along++ - phase));
     }
 }
 
 void AimLine::CreateDot() {
-    SpriteRenderer& rim = Art::Show(Owner(), "Launcher/AimDot", Art::Layer::AimLine);
-    SpriteRenderer& core = Art::Show(rim.Owner(), "Effects/Dot", Art::Layer::AimLine);
-    core.Owner().SetScale(0.66f);
+    SpriteRenderer& rim = Art::Show(Owner(), "Effects/Dot", Art::Layer::AimLine);
+    SpriteRenderer& core = Art::Show(rim.Owner(), "Launcher/AimDot", Art::Layer::AimLine);
+    core.Owner().SetScale(0.68f);
     _dots.push_back({&rim, &core});
 }
 

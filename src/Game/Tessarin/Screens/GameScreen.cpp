@@ -77,6 +77,7 @@ void GameScreen::OnGameRestarted() {
 void GameScreen::CountRound() {
     GameDataControl& save = GameDataControl::Instance();
     save.SetTotalRoundsPlayed(save.TotalRoundsPlayed() + 1);
+    Velmora::AnalyticsManager::LogLevelStart(_field->State());
 }
 
 void GameScreen::LockInput() {

@@ -6,6 +6,7 @@
 namespace Orvak::Tessarin {
 
 class GameHud;
+class GameState;
 class Playfield;
 class RoundEnding;
 class Stage;
@@ -33,11 +34,20 @@ public:
     void OnPauseButtonPressed();
     void OnOutOfBubblesQuitPressed();
 
+    /// These queue a submission to the daily draw; nothing waits for it.
+    static void SendScore(int tickets, const GameState& gameState);
+    static void SendScoreIfNeeded(int tickets, const GameState& gameState);
+    static void SendOnlyTickets(int tickets);
+    /// Counts every ticket of the relax round as earned, and submits those that were missed.
+    void SubmitMissedTickets();
+
     /// Dims the scene and lowers all sound, for the popups that end a round or sell boosters.
     void OpenTopCanvas();
     void CloseTopCanvas();
 
 private:
+    struct VelmoraScoreData;
+
     void Build() override;
     void OnDestroyed() override;
     void CountRound();

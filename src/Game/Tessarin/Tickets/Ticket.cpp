@@ -12,12 +12,15 @@ constexpr double GlowAnimationSpeed = 2.5;
 constexpr float GlowAnimationRange = 0.3f;
 constexpr double TicketSwingSpeed = 20;
 constexpr float TicketSwingRange = 5;
-constexpr float GlowSize = 0.65f;
+constexpr float GlowSize = 0.75f;
+constexpr float PlateSize = 2.9f;
 
 } // namespace
 
 void Ticket::OnCreated() {
     _glow = &Art::Show(Owner(), "Effects/Glow", Art::Layer::Leaf);
+    // Without a plate behind it, the ticket would be lost on the warm colours.
+    Art::Show(Owner(), "Effects/Dot", Art::Layer::Ticket).Owner().SetScale(PlateSize);
     _picture = &Art::Show(Owner(), "Bubbles/Ticket", Art::Layer::Ticket);
 }
 
