@@ -41,14 +41,16 @@ Ui::Node ShareCard(const ImageScreenshotMetadata& metadata) {
 
 Ui::Node ShareCard(const AvatarScreenshotMetadata& metadata) {
     const auto robot = std::make_shared<Avatar::AvatarBodyRendererController>(metadata.AvatarMetadata);
-    return Ui::Box{.children =
-                       {
-                           Ui::Image{.sprite = "Images/Avatar/SlotMachine/rays", .tint = Colors::White.WithAlpha(0.2f)}
-                               .Size(560)
-                               .Anchor(Ui::At::Center, {0, 28}),
-                           Avatar::AvatarPicture(robot).Size(256).Anchor(Ui::At::Top, {0, -24}),
-                           GameLogo(76).Anchor(Ui::At::Bottom, {0, 3}),
-                       }}
+    return Ui::Box{
+        .children =
+            {
+                Ui::Image{.sprite = "Images/Avatar/SlotMachine/rays", .tint = Colors::White.WithAlpha(0.2f)}
+                    .Size(560)
+                    .Anchor(Ui::At::Center, {0, 28}),
+                Ui::Shape{.style = {.color = Colors::White, .radius = 38}}.Size(252).Anchor(Ui::At::Top, {0, -22}),
+                Avatar::AvatarPicture(robot).Size(242).Anchor(Ui::At::Top, {0, -27}),
+                GameLogo(76).Anchor(Ui::At::Bottom, {0, 6}),
+            }}
         .Background({.color = PeltoSwatch::IndigoDark40, .gradientTo = PeltoSwatch::IndigoDark80})
         .Named("AvatarScreenshotShare");
 }

@@ -25,10 +25,13 @@ Ui::Node RoundAction(const Ui::Node& icon, std::string_view captionKey, std::fun
 
 void AvatarProfilePanel::Build() {
     const Engine::ShapeStyle bar{.color = Theme::Surface, .radius = Theme::Round};
+    const Ui::Node fadeOut = Ui::Shape{.style = {.color = Colors::Clear, .gradientTo = Theme::Backdrop}}
+                                 .Height(Theme::Gutter)
+                                 .Dock(Ui::At::Bottom);
     BuildPanel({
         .name = "AvatarProfilePanel",
         .background = UI::Arcade::TopGlow(PeltoSwatch::BrandPurple),
-        .body = Ui::Column{.gap = Theme::Gap, .children = {Portrait(), Ui::Embed(&_tabPageStack).Grow()}},
+        .body = Ui::Column{.gap = Theme::Gap, .children = {Portrait(), Ui::Embed(&_tabPageStack).Grow(), fadeOut}},
         .footer = Ui::Box{.children = {Ui::Embed(&_tabBar)}}.Background(bar).Padding({4, 0}).Margin({Theme::Gutter, 8}),
     });
 }

@@ -15,6 +15,7 @@ namespace Theme = UI::Theme;
 namespace Tweens = Engine::Tweens;
 
 constexpr float SecondsBetweenReels = 0.4f;
+constexpr float MaxPortraitSize = 232;
 constexpr float HousingRadius = 28;
 constexpr float LightsInset = 10;
 constexpr float LeverLength = 62;
@@ -52,6 +53,20 @@ Ui::Node ReelCaptions() {
     return Ui::Row{.children = captions};
 }
 
+Ui::Node NameSign() {
+    const Engine::ShapeStyle look{
+        .color = PeltoSwatch::PinkLight80,
+        .gradientTo = PeltoSwatch::PinkDark20,
+        .radius = Theme::Round,
+        .borderWidth = 2.5f,
+        .borderColor = PeltoSwatch::BrandYellow,
+        .shadow = {PeltoSwatch::Darken40, {0, -2}, 5},
+    };
+    const Ui::Node sparkle = Ui::Image{.sprite = Art("sparkle"), .tint = PeltoSwatch::BrandYellow}.Size(14);
+    const Ui::Node name = Ui::Label{.text = Tr("avatar_generator.card_title"), .style = Theme::Heading, .fit = true};
+    return Ui::Row{.padding = {14, 5}, .gap = 7, .children = {sparkle, name, sparkle}}.Background(look);
+}
+
 /// Marks the row that counts.
 Ui::Node PayLine() {
     const Ui::Node pointer = Ui::Image{.sprite = Art("pointer")}.Size(15, 18);
@@ -71,15 +86,16 @@ void SlotMachineCabinet::Build() {
 }
 
 Ui::Node SlotMachineCabinet::Stage() {
-    const Engine::ShapeStyle frame{
-        .color = PeltoSwatch::YellowLight60, .gradientTo = PeltoSwatch::BrandOrange, .radius = 30};
     const Ui::Nodes portrait{UnknownAvatar().Fill().Margin(5), AvatarPicture(&_preview).Fill().Margin(5)};
     const Ui::Nodes layers{
         Ui::Image{.sprite = Art("glow"), .tint = PeltoSwatch::BrandIndigo}.Size(560).Anchor(Ui::At::Center),
         Ui::Image{.ref = &_rays, .sprite = Art("rays"), .tint = RaysColor}.Size(520).Anchor(Ui::At::Center),
-        Ui::Box{.children = portrait}.Background(frame).Span({0.5f, 0}, {0.5f, 1}).Aspect(1).Ref(&_portrait),
+        Ui::Image{.sprite = Art("frame"), .fit = Ui::Fit::Stretch, .children = portrait}
+            .Span({0.5f, 0}, {0.5f, 1})
+            .Aspect(1)
+            .Ref(&_portrait),
     };
-    return Ui::Box{.children = layers}.Width(200).Grow().MaxHeight(200).Margin({0, 0, 0, 16});
+    return Ui::Box{.children = layers}.Width(MaxPortraitSize).Grow().MaxHeight(MaxPortraitSize).Margin({0, 0, 0, 26});
 }
 
 Ui::Node SlotMachineCabinet::Housing() {
@@ -103,7 +119,8 @@ Ui::Node SlotMachineCabinet::Housing() {
     };
     const Ui::Node front =
         Ui::Column{.padding = 20, .gap = 4, .children = {ReelCaptions(), window, lights}}.Background(body);
-    return Ui::Box{.children = {Lever().Anchor(Ui::At::Right, {19, -8}), front}}.Ref(&_housing);
+    const Ui::Nodes parts{Lever().Anchor(Ui::At::Right, {19, -8}), front, NameSign().Anchor(Ui::At::Top, {0, 16})};
+    return Ui::Box{.children = parts}.Margin({0, 0, 0, 8}).Ref(&_housing);
 }
 
 Ui::Node SlotMachineCabinet::Lever() {
@@ -150,7 +167,7 @@ void SlotMachineCabinet::Celebrate() {
     _confetti->Get<Engine::ParticleSystem>()->Play();
     _portrait->SetScale(1.18f);
     Tweens::Scale(*_portrait, 1.0f, 0.9f).SetEase(Engine::Ease::OutElastic);
-    _rays->SetColor(PeltoSwatch::BrandYellow);
+    _rays->SetColor(PeltoSwatch::PinkLight80);
     Tweens::Tint(*_rays, RaysColor, 1.6f).SetEase(Engine::Ease::InQuad);
 }
 
