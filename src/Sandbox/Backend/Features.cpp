@@ -4,15 +4,21 @@ namespace Orvak::Sandbox {
 
 void AddFeatures(Backend& backend) {
     AddAdRewards(backend);
+    AddBoosts(backend);
     AddBootup(backend);
     AddChatVerification(backend);
+    AddDraws(backend);
     AddGameSettings(backend);
     AddInventory(backend);
     AddLocation(backend);
     AddNostr(backend);
     AddProfiles(backend);
+    AddRewards(backend);
+    AddScores(backend);
     AddShop(backend);
+    AddTerms(backend);
     AddTwitter(backend);
+    AddWithdrawals(backend);
 }
 
 } // namespace Orvak::Sandbox

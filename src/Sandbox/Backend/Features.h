@@ -8,14 +8,20 @@ class Backend;
 void AddFeatures(Backend& backend);
 
 void AddAdRewards(Backend& backend);
+void AddBoosts(Backend& backend);
 void AddBootup(Backend& backend);
 void AddChatVerification(Backend& backend);
+void AddDraws(Backend& backend);
 void AddGameSettings(Backend& backend);
 void AddInventory(Backend& backend);
 void AddLocation(Backend& backend);
 void AddNostr(Backend& backend);
 void AddProfiles(Backend& backend);
+void AddRewards(Backend& backend);
+void AddScores(Backend& backend);
 void AddShop(Backend& backend);
+void AddTerms(Backend& backend);
 void AddTwitter(Backend& backend);
+void AddWithdrawals(Backend& backend);
 
 } // namespace Orvak::Sandbox

@@ -1,5 +1,6 @@
 #include "Sandbox/Backend/Backend.h"
 #include "Sandbox/Backend/Features.h"
+#include "Sandbox/Backend/Features/Boosts.h"
 
 namespace Orvak::Sandbox {
 namespace {
@@ -16,7 +17,7 @@ Dynamic Deliver(Backend& backend, const std::string& userId, const Dynamic& prod
     database.Set(bank + "/productsToProcess/" + key, DynamicMap{{"productId", productId}, {"hardCurrency", gems}});
     database.Set(
         bank + "/purchasedProducts/" + key, DynamicMap{{"productId", productId}, {"purchasedAt", Backend::Now()}});
-    return DynamicMap{{"productId", productId}};
+    return DynamicMap{{"productId", productId}}.Merge(BoostForPurchase(backend, userId, product["price"].DoubleOr()));
 }
 
 Reply DeliverPlayProduct(Backend& backend, const Request& request) {
