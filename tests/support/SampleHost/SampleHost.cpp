@@ -2,6 +2,7 @@
 
 #include "Base/Files.h"
 #include "Engine/Resources/Resources.h"
+#include "support/SampleHost/SampleStore.h"
 
 namespace Orvak::Testing {
 namespace {
@@ -11,6 +12,7 @@ void Prepare() {
 }
 
 void Start() {
+    InstallSampleStore();
     Velmora::RegisterScenes();
 }
 
