@@ -25,6 +25,7 @@
 #include "Pelto/UI/OverlayController.h"
 #include "Pelto/UI/Widgets/WorkIndicatorController.h"
 #include "Platform/Services.h"
+#include "Pelto/UI/Interstitials/InterstitialService.h"
 
 namespace Orvak::Pelto {
 
@@ -166,6 +167,14 @@ void PeltoSDK::RequestStoreReview() const {
     Services().ReviewService().RequestStoreReview();
 }
 
+void PeltoSDK::BoostPurchaseMade(const std::string& eventId, const DeliverProductBoostData& boostData) const {
+    Services().InterstitialService().BoostPurchaseMade(eventId, boostData);
+}
+
+void PeltoSDK::RequestFinishDuel(std::function<void(bool)> onComplete) const {
+    Services().InterstitialService().RequestFinishDuel(std::move(onComplete));
+}
+
 void PeltoSDK::SetPeltoEventsPlugin(std::shared_ptr<IPeltoEventsPlugin> plugin) {
     if (!plugin || _members->eventsPlugin) {
         PeltoAnalytics::ReportUnexpectedState();
@@ -186,7 +195,9 @@ void PeltoSDK::DeepLinkActivated(const std::string& url) {
     Core().AuthControl().DeepLinkActivated(url);
 }
 
-void PeltoSDK::SceneLoaded(const std::string& /*sceneName*/) {}
+void PeltoSDK::SceneLoaded(const std::string& sceneName) {
+    Services().InterstitialService().SceneLoaded(sceneName);
+}
 
 void PeltoSDK::ApplicationFocusChanged(bool hasFocus) {
     Core().LocalNotificationControl().ApplicationFocusChanged(hasFocus);

@@ -27,6 +27,8 @@
 #include "Pelto/UI/Screenshot/ScreenshotController.h"
 #include "Pelto/UI/Sheets/SheetService.h"
 #include "Pelto/UI/Wizards/WizardController.h"
+#include "Pelto/Service/SupportedGamesService.h"
+#include "Pelto/UI/Interstitials/InterstitialService.h"
 
 namespace Orvak::Pelto {
 
@@ -51,10 +53,12 @@ struct PeltoServices::Members {
     Pelto::IapService iapService{};
     Pelto::GameStoreService gameStoreService{};
     Pelto::StorageService storageService{};
+    Pelto::SupportedGamesService supportedGamesService{};
     Pelto::ReviewService reviewService{};
     Esports::EsportsService esportsService{app, core, cloudTournament};
     Avatar::AvatarService avatarService{app, core, cloudProfile.PlayerAbilities()};
     Pelto::SurveyService surveyService{core};
+    UI::InterstitialService interstitialService{core, {esportsService, avatarService, iapService, screenshotController, cloudAccount, cloudSettings, cloudPrizes, cloudProfile, cloudBoosts, reviewService, surveyService}};
     UI::SheetService sheetService{};
     League::LeagueService leagueService{
         app, core, cloudProfile, wizardController, iapService, avatarService, esportsService};
@@ -132,6 +136,10 @@ StorageService& PeltoServices::StorageService() const {
     return _members->storageService;
 }
 
+SupportedGamesService& PeltoServices::SupportedGamesService() const {
+    return _members->supportedGamesService;
+}
+
 ReviewService& PeltoServices::ReviewService() const {
     return _members->reviewService;
 }
@@ -146,6 +154,10 @@ Avatar::AvatarService& PeltoServices::AvatarService() const {
 
 SurveyService& PeltoServices::SurveyService() const {
     return _members->surveyService;
+}
+
+UI::InterstitialService& PeltoServices::InterstitialService() const {
+    return _members->interstitialService;
 }
 
 UI::SheetService& PeltoServices::SheetService() const {

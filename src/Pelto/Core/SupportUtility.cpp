@@ -55,6 +55,10 @@ void CopyUserId(const Auth::UserData& userData) {
     Copy(userData.IsSignedIn ? userData.UserId : "");
 }
 
+std::string DownloadUrl() {
+    return Link("download");
+}
+
 std::string PrivacyPolicyUrl() {
     return Link("privacyPolicy");
 }

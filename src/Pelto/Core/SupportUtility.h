@@ -21,6 +21,8 @@ void CopyVersionNumber();
 void CopyPeltoVersion();
 void CopyUserId(const Auth::UserData& userData);
 
+/// Where anyone can get the maker's games.
+std::string DownloadUrl();
 std::string PrivacyPolicyUrl();
 void OpenPrivacyPolicy();
 /// The group for the device's language.

@@ -17,6 +17,7 @@
 #include "Pelto/UI/Widgets/WorkIndicator.h"
 #include "Pelto/UI/Widgets/WorkIndicatorController.h"
 #include "Pelto/UI/Wizards/Wizard.h"
+#include "Pelto/UI/Interstitials/InterstitialsFactory.h"
 
 namespace Orvak::Pelto::UI {
 namespace {
@@ -61,6 +62,7 @@ void OverlayCanvas::BuildLayers() {
     AddLayer<Sheets::SheetsFactory>("Sheets")->Setup(_controller->Services().SheetService());
 
     AddLayer<Wizard>("Wizard")->Setup(_controller->Services().WizardController());
+    AddLayer<Interstitials::InterstitialsFactory>("Interstitials")->Setup(_controller->Services().InterstitialService());
     AddLayer<Popups::PopupsFactory>("Popups")->Setup(core.PopupsStack());
 
     const auto workIndicator = AddLayer<Widgets::WorkIndicator>("WorkIndicator");

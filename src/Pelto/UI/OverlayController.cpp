@@ -8,6 +8,7 @@
 #include "Pelto/UI/Popups/PopupsStack.h"
 #include "Pelto/UI/Sheets/SheetService.h"
 #include "Pelto/UI/Widgets/WorkIndicatorController.h"
+#include "Pelto/UI/Interstitials/InterstitialService.h"
 
 namespace Orvak::Pelto::UI {
 
@@ -21,6 +22,7 @@ void OverlayController::Update(float deltaTime) {
 bool OverlayController::RequestNavigateBack() {
     if (_core.FatalErrorController().IsAlertOpen() || _noConnection.IsAlertOpen()) return true;
     if (_core.PopupsStack().RequestNavigateBack()) return true;
+    if (_services.InterstitialService().RequestNavigateBack()) return true;
     if (_services.SheetService().RequestNavigateBack()) return true;
     return _arcade.RequestNavigateBack();
 }

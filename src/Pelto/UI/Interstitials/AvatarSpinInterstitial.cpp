@@ -8,7 +8,7 @@
 namespace Orvak::Pelto::UI::Interstitials {
 
 void InterstitialAvatarSpinController::SpinButtonTapped() {
-    PeltoSDK::Instance().OpenOrvakPanel(ArcadePanelType::AvatarSlotMachine);
+    PeltoSDK::Instance().OpenOrvakPanel(Arcade::ArcadePanelType::AvatarSlotMachine);
     CloseInterstitial();
 }
 

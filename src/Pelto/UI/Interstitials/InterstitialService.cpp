@@ -6,7 +6,6 @@
 #include "Pelto/Boosts/CloudBoosts.h"
 #include "Pelto/Claim/CloudPrizes.h"
 #include "Pelto/Core/PeltoConfig.h"
-#include "Pelto/Core/RemoteConfig.h"
 #include "Pelto/Core/SupportUtility.h"
 #include "Pelto/Core/TimeUtility.h"
 #include "Pelto/Core/UserPrefs.h"
@@ -16,7 +15,6 @@
 #include "Pelto/PeltoCore.h"
 #include "Pelto/Profile/CloudProfile.h"
 #include "Pelto/Review/ReviewService.h"
-#include "Pelto/Service/ReferralService.h"
 #include "Pelto/Service/SupportedGamesService.h"
 #include "Pelto/Service/SurveyService.h"
 #include "Pelto/Shop/ShopService.h"
@@ -95,10 +93,6 @@ void InterstitialService::InterstitialOpened(std::shared_ptr<InterstitialControl
 }
 
 Task<std::string> InterstitialService::GenerateDownloadUrl() {
-    if (_peltoCore.RemoteConfig().GetBool(RemoteConfigData::Keys::AllowReferrals)) {
-        const auto reply = co_await _peers.referralService.GetOrGenerateReferralCode();
-        if (reply.status == 200) co_return reply.referralUrl;
-    }
     co_return SupportUtility::DownloadUrl();
 }
 

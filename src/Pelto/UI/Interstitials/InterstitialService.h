@@ -35,7 +35,6 @@ public:
     static constexpr std::chrono::seconds StartUpWindow{30};
 
     struct Peers {
-        ReferralService& referralService;
         Esports::EsportsService& esportsService;
         Avatar::AvatarService& avatarService;
         IapService& iapService;

@@ -34,6 +34,7 @@
 #include "Pelto/UI/SignIn/SignInController.h"
 #include "Platform/Cloud/CloudApp.h"
 #include "Platform/Services.h"
+#include "Pelto/Service/SupportedGamesService.h"
 
 namespace Orvak::Pelto::UI {
 namespace {
@@ -196,7 +197,7 @@ Task<> LoadingController::GenerateProfileIfNeeded(std::string bearerToken, std::
 }
 
 void LoadingController::LaunchGame() {
-    const std::vector<std::string> installedGames;
+    const std::vector<std::string> installedGames = SupportedGamesService::InstalledGameNames();
     const std::int64_t unclaimedSats = _services.CloudPrizes().UnclaimedSatsSnapshot();
     AnalyticsManager::LogPeltoInitialize(installedGames, Claim::ClaimService::HasSupportedWallet(),
         Claim::ClaimService::HasLightningWallet(), _core.UserPrefs().CloudMessagingEnabled(), unclaimedSats);

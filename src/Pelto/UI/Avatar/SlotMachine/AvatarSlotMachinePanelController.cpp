@@ -13,6 +13,7 @@
 #include "Pelto/UI/Arcade/Headers/HeaderControllers.h"
 #include "Pelto/UI/Avatar/AvatarHeaderComponents.h"
 #include "Pelto/UI/Avatar/Rendering/AvatarRendererControllers.h"
+#include "Pelto/UI/Interstitials/InterstitialService.h"
 
 namespace Orvak::Pelto::Avatar {
 
@@ -170,7 +171,7 @@ Task<> AvatarSlotMachinePanelController::CloseWithWinnings(bool firstTimeWin) {
     if (std::exchange(_isLeaving, true)) co_return;
     const auto self = shared_from_this();
     _spinFader->SetInteractable(false);
-    (void)firstTimeWin;
+    Services().InterstitialService().AvatarItemsWon(_newBodies, _newScreens, _newColorPalettes, firstTimeWin);
     co_await Delay(std::chrono::seconds(1));
     RequestClosePanel();
 }

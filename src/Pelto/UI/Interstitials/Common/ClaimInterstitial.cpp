@@ -31,7 +31,7 @@ void ClaimInterstitialController::ShareScreenshot(Vec2 tapPosition) {
 void ClaimInterstitialController::OpenClaimPanel() {
     LogAction(Action::Claim);
     RequestCloseInterstitial();
-    PeltoSDK::Instance().OpenOrvakPanel(ArcadePanelType::Claim);
+    PeltoSDK::Instance().OpenOrvakPanel(Arcade::ArcadePanelType::Claim);
 }
 
 void ClaimInterstitialController::AboutToClose() {

@@ -14,17 +14,7 @@ PurchaseInterstitialController::PurchaseInterstitialController(InterstitialServi
     ScreenshotController& screenshotController, Boosts::CloudBoosts& cloudBoosts)
     : InterstitialCommonControllerBase(service), Metadata(std::move(metadata)),
       _screenshotController(screenshotController), _eventId(std::move(eventId)), _boostId(std::move(boostId)),
-      _cloudBoosts(cloudBoosts) {
-    _inOutAnimation.Status()
-        .Subscribe([this](AnimationStatus status) {
-            if (status == AnimationStatus::Completed) ShowSecondStep();
-        })
-        .AddTo(_subscriptionGroup);
-}
-
-IReadableData<float> PurchaseInterstitialController::InOutContentsFade() const {
-    return _inOutAnimation.Eased([](float progress) { return 1 - Clamp01(progress); });
-}
+      _cloudBoosts(cloudBoosts) {}
 
 IReadableData<std::string> PurchaseInterstitialController::ByStep(std::string query, std::string thanks) const {
     return _popupState.Map([=](PopupState state) { return state == PopupState::AnonymousQuery ? query : thanks; });
@@ -66,7 +56,6 @@ Task<> PurchaseInterstitialController::ShowOrvakIdInBoosterList(bool showOrvakId
 void PurchaseInterstitialController::ShowSecondStep() {
     _interactableButtons.SetValue(true);
     _popupState.SetValue(PopupState::ShareBoost);
-    _inOutAnimation.Reverse();
 }
 
 void PurchaseInterstitialController::ShareBoost(Vec2 tapPosition) {
@@ -80,7 +69,7 @@ void PurchaseInterstitialController::ViewBoost() {
 }
 
 void PurchaseInterstitialController::HasClosed() {
-    if (_opensBoostsOnClose) PeltoSDK::Instance().OpenOrvakPanel(ArcadePanelType::Boosts);
+    if (_opensBoostsOnClose) PeltoSDK::Instance().OpenOrvakPanel(Arcade::ArcadePanelType::Boosts);
 }
 
 void PurchaseInterstitialPopup::Build() {

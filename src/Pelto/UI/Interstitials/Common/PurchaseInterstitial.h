@@ -3,6 +3,7 @@
 #include "Base/Task.h"
 #include "Pelto/PeltoServices.h"
 #include "Pelto/UI/Interstitials/Common/InterstitialCommon.h"
+#include "Pelto/UI/Animation/Faders.h"
 
 namespace Orvak::Pelto::UI::Interstitials {
 
@@ -19,7 +20,7 @@ public:
 
     /// Runs forward to hide the first step, and back to show the second.
     [[nodiscard]] AnimationController& InOutAnimationController() { return _inOutAnimation; }
-    [[nodiscard]] IReadableData<float> InOutContentsFade() const;
+    [[nodiscard]] IReadableData<float> InOutContentsFade() const { return _inOutFader.Fade(); }
 
     [[nodiscard]] IReadableData<std::string> Title() const { return ByStep(Metadata.Title, Metadata.BoostTitle); }
     [[nodiscard]] IReadableData<std::string> Subtitle() const;
@@ -46,7 +47,7 @@ private:
     Variable<bool> _interactableButtons{true};
     Variable<PopupState> _popupState{PopupState::AnonymousQuery};
     bool _opensBoostsOnClose = false;
-    SubscriptionGroup _subscriptionGroup;
+    InOutContentsFaderController _inOutFader{_inOutAnimation, Curve::Falling(0, 1), [this] { ShowSecondStep(); }};
 };
 
 class PurchaseInterstitialPopup final : public ControllerView<PurchaseInterstitialController, InterstitialCommonPopup> {
