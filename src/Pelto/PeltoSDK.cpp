@@ -21,11 +21,11 @@
 #include "Pelto/UI/Arcade/ArcadeController.h"
 #include "Pelto/UI/Arcade/ArcadeFactoryStack.h"
 #include "Pelto/UI/Game/GameBarController.h"
+#include "Pelto/UI/Interstitials/InterstitialService.h"
 #include "Pelto/UI/Loading/LoadingController.h"
 #include "Pelto/UI/OverlayController.h"
 #include "Pelto/UI/Widgets/WorkIndicatorController.h"
 #include "Platform/Services.h"
-#include "Pelto/UI/Interstitials/InterstitialService.h"
 
 namespace Orvak::Pelto {
 

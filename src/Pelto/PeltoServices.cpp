@@ -16,6 +16,7 @@
 #include "Pelto/Service/DiscordVerifyService.h"
 #include "Pelto/Service/NostrService.h"
 #include "Pelto/Service/ScoreService.h"
+#include "Pelto/Service/SupportedGamesService.h"
 #include "Pelto/Service/SurveyService.h"
 #include "Pelto/Service/TermsConditionsService.h"
 #include "Pelto/Settings/CloudSettings.h"
@@ -24,11 +25,10 @@
 #include "Pelto/Shop/ShopService.h"
 #include "Pelto/Storage/StorageService.h"
 #include "Pelto/Tournament/CloudTournament.h"
+#include "Pelto/UI/Interstitials/InterstitialService.h"
 #include "Pelto/UI/Screenshot/ScreenshotController.h"
 #include "Pelto/UI/Sheets/SheetService.h"
 #include "Pelto/UI/Wizards/WizardController.h"
-#include "Pelto/Service/SupportedGamesService.h"
-#include "Pelto/UI/Interstitials/InterstitialService.h"
 
 namespace Orvak::Pelto {
 
@@ -58,7 +58,9 @@ struct PeltoServices::Members {
     Esports::EsportsService esportsService{app, core, cloudTournament};
     Avatar::AvatarService avatarService{app, core, cloudProfile.PlayerAbilities()};
     Pelto::SurveyService surveyService{core};
-    UI::InterstitialService interstitialService{core, {esportsService, avatarService, iapService, screenshotController, cloudAccount, cloudSettings, cloudPrizes, cloudProfile, cloudBoosts, reviewService, surveyService}};
+    UI::InterstitialService interstitialService{
+        core, {esportsService, avatarService, iapService, screenshotController, cloudAccount, cloudSettings,
+                  cloudPrizes, cloudProfile, cloudBoosts, reviewService, surveyService}};
     UI::SheetService sheetService{};
     League::LeagueService leagueService{
         app, core, cloudProfile, wizardController, iapService, avatarService, esportsService};

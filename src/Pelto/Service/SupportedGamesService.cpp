@@ -54,7 +54,8 @@ std::string SupportedGamesService::AppIdentifierFromId(std::string_view gameId) 
 IObservable<std::vector<SupportedGameData>> SupportedGamesService::SubscriptionGames() const {
     const DynamicList ids = Catalogue()["vipGameIds"].Items();
     std::vector<SupportedGameData> games = AllPromotedGames();
-    std::erase_if(games, [&](const SupportedGameData& game) { return std::ranges::count(ids, Dynamic(game.GameId)) == 0; });
+    std::erase_if(
+        games, [&](const SupportedGameData& game) { return std::ranges::count(ids, Dynamic(game.GameId)) == 0; });
     return Observable::Just(std::move(games));
 }
 

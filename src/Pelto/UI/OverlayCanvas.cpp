@@ -10,6 +10,7 @@
 #include "Pelto/UI/Arcade/ArcadeController.h"
 #include "Pelto/UI/Arcade/ArcadePanel.h"
 #include "Pelto/UI/Helpers/Scalers.h"
+#include "Pelto/UI/Interstitials/InterstitialsFactory.h"
 #include "Pelto/UI/OverlayController.h"
 #include "Pelto/UI/Popups/PopupsFactory.h"
 #include "Pelto/UI/Screenshot/ScreenshotCapture.h"
@@ -17,7 +18,6 @@
 #include "Pelto/UI/Widgets/WorkIndicator.h"
 #include "Pelto/UI/Widgets/WorkIndicatorController.h"
 #include "Pelto/UI/Wizards/Wizard.h"
-#include "Pelto/UI/Interstitials/InterstitialsFactory.h"
 
 namespace Orvak::Pelto::UI {
 namespace {
@@ -62,7 +62,8 @@ void OverlayCanvas::BuildLayers() {
     AddLayer<Sheets::SheetsFactory>("Sheets")->Setup(_controller->Services().SheetService());
 
     AddLayer<Wizard>("Wizard")->Setup(_controller->Services().WizardController());
-    AddLayer<Interstitials::InterstitialsFactory>("Interstitials")->Setup(_controller->Services().InterstitialService());
+    AddLayer<Interstitials::InterstitialsFactory>("Interstitials")
+        ->Setup(_controller->Services().InterstitialService());
     AddLayer<Popups::PopupsFactory>("Popups")->Setup(core.PopupsStack());
 
     const auto workIndicator = AddLayer<Widgets::WorkIndicator>("WorkIndicator");

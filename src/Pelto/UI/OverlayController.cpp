@@ -5,10 +5,10 @@
 #include "Pelto/UI/Alerts/FatalErrorController.h"
 #include "Pelto/UI/Alerts/NoConnectionController.h"
 #include "Pelto/UI/Arcade/ArcadeController.h"
+#include "Pelto/UI/Interstitials/InterstitialService.h"
 #include "Pelto/UI/Popups/PopupsStack.h"
 #include "Pelto/UI/Sheets/SheetService.h"
 #include "Pelto/UI/Widgets/WorkIndicatorController.h"
-#include "Pelto/UI/Interstitials/InterstitialService.h"
 
 namespace Orvak::Pelto::UI {
 

@@ -84,7 +84,9 @@ public:
 
 private:
     static Sandbox::Tree& Device() { return Sandbox::World::Current().state.device; }
-    static int DaysOf(const std::string& id) { return Sandbox::SeedEntry("Products", "productId", id)["vipDays"].IntOr(); }
+    static int DaysOf(const std::string& id) {
+        return Sandbox::SeedEntry("Products", "productId", id)["vipDays"].IntOr();
+    }
 
     Task<> Connect(std::vector<std::string> ids) {
         std::ranges::copy(BundleIds(), std::back_inserter(ids));

@@ -43,7 +43,8 @@ void CelebrationView::BuildCelebration(const Layout& layout) {
     const Ui::Node information = Ui::Box{.children = {message}}.Ref(&_information);
 
     const Ui::Node column = Ui::Column{.gap = Theme::Gap, .children = {stage.Height(StageHeight), information}};
-    const Ui::Node close = Theme::IconButton("Close", [this] { _close(); }, &_closeButton)
+    const Ui::Node close = Theme::IconButton(
+        "Close", [this] { _close(); }, &_closeButton)
                                .Background({.color = Theme::Hairline, .radius = Theme::Round})
                                .Margin(Theme::Gap)
                                .Anchor(Ui::At::TopRight)

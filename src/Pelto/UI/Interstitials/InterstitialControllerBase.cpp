@@ -6,7 +6,8 @@
 namespace Orvak::Pelto::UI::Interstitials {
 
 InterstitialControllerBase::InterstitialControllerBase(InterstitialService& service, const BaseBehaviourStats& stats)
-    : _interstitialService(service), _animation(0, stats.ForwardDuration, stats.ReverseDuration),
+    : _interstitialService(service),
+      _animation(0, stats.ForwardDuration, stats.ReverseDuration),
       _backgroundFadeEnd(stats.BackgroundFadeEnd) {
     CombineLatest(IsClosing(), _animation.Status())
         .Subscribe([this](bool canDestroy, AnimationStatus status) {

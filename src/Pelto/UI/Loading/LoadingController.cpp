@@ -25,6 +25,7 @@
 #include "Pelto/PeltoServices.h"
 #include "Pelto/Profile/CloudProfile.h"
 #include "Pelto/Service/NostrService.h"
+#include "Pelto/Service/SupportedGamesService.h"
 #include "Pelto/Settings/CloudSettings.h"
 #include "Pelto/Storage/StorageService.h"
 #include "Pelto/Tournament/CloudTournament.h"
@@ -34,7 +35,6 @@
 #include "Pelto/UI/SignIn/SignInController.h"
 #include "Platform/Cloud/CloudApp.h"
 #include "Platform/Services.h"
-#include "Pelto/Service/SupportedGamesService.h"
 
 namespace Orvak::Pelto::UI {
 namespace {

@@ -1,20 +1,35 @@
 #include "Sandbox/Backend/Backend.h"
 #include "Sandbox/Backend/Features.h"
 #include "Sandbox/Backend/Features/Boosts.h"
+#include "Sandbox/Backend/Features/Inventory.h"
 
 namespace Orvak::Sandbox {
 namespace {
+
+bool HasBought(const Backend& backend, const std::string& userId, const Dynamic& productId) {
+    const DynamicMap purchases = backend.state.database.Get(backend.BankPath(userId) + "/purchasedProducts").Entries();
+    return std::ranges::any_of(purchases, [&](const auto& entry) { return entry.second["productId"] == productId; });
+}
+
+void DeliverCubes(Backend& backend, const std::string& userId, const Dynamic& product) {
+    const int bonus = HasBought(backend, userId, product["productId"]) ? 0 : product["firstPurchaseBonusCubes"].IntOr();
+    backend.state.esports.Add(EsportsBankPath(userId) + "/cubes", product["cubes"].IntOr() + bonus);
+}
 
 /// Returns the reply's data.
 Dynamic Deliver(Backend& backend, const std::string& userId, const Dynamic& product) {
     const std::string bank = backend.BankPath(userId);
     const std::string key = backend.state.NewId("purchase");
     const Dynamic& productId = product.At("productId");
-    const int gems = product["gems"].IntOr();
 
     Tree& database = backend.state.database;
-    database.Add(bank + "/hardCurrency", gems);
-    database.Set(bank + "/productsToProcess/" + key, DynamicMap{{"productId", productId}, {"hardCurrency", gems}});
+    if (product["cubes"].IntOr() > 0) {
+        DeliverCubes(backend, userId, product);
+    } else {
+        const int gems = product["gems"].IntOr();
+        database.Add(bank + "/hardCurrency", gems);
+        database.Set(bank + "/productsToProcess/" + key, DynamicMap{{"productId", productId}, {"hardCurrency", gems}});
+    }
     database.Set(
         bank + "/purchasedProducts/" + key, DynamicMap{{"productId", productId}, {"purchasedAt", Backend::Now()}});
     return DynamicMap{{"productId", productId}}.Merge(BoostForPurchase(backend, userId, product["price"].DoubleOr()));

@@ -22,7 +22,8 @@ void BoostCell::Build() {
                 Ui::Label{.ref = &_dateLabel, .style = Theme::Caption},
             },
     };
-    const Ui::Row row{.gap = Theme::Gap, .children = {Theme::IconBadge("Rocket", Theme::Tickets), booster.Grow(), boost}};
+    const Ui::Row row{
+        .gap = Theme::Gap, .children = {Theme::IconBadge("Rocket", Theme::Tickets), booster.Grow(), boost}};
     Ui::Build(*this, Theme::Card(row).Padding({Theme::Gap, Theme::Gap, Theme::Gutter, Theme::Gap}).Named("Boost"));
 }
 

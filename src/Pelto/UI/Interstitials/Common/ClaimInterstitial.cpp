@@ -16,11 +16,14 @@ namespace Action = AnalyticsManager::ClaimSatsInterstitialAction;
 ClaimInterstitialController::ClaimInterstitialController(InterstitialService& service,
     ShareInterstitialMetadata metadata, ScreenshotController& screenshotController, const PeltoConfig& config,
     Settings::CloudSettings& cloudSettings, Profile::CloudProfile& cloudProfile)
-    : InterstitialCommonControllerBase(service), Metadata(std::move(metadata)),
-      _screenshotController(screenshotController), _payoutsOnline(cloudSettings.PayoutsOnline()),
-      _hasCashedOut(cloudProfile.CashOutStatus().Map([gameId = config.gameId](const Profile::CashOutStatusData& status) {
-          return status.HasCashedOut(gameId).value_or(false);
-      })) {}
+    : InterstitialCommonControllerBase(service),
+      Metadata(std::move(metadata)),
+      _screenshotController(screenshotController),
+      _payoutsOnline(cloudSettings.PayoutsOnline()),
+      _hasCashedOut(
+          cloudProfile.CashOutStatus().Map([gameId = config.gameId](const Profile::CashOutStatusData& status) {
+              return status.HasCashedOut(gameId).value_or(false);
+          })) {}
 
 void ClaimInterstitialController::ShareScreenshot(Vec2 tapPosition) {
     LogAction(Action::Share);

@@ -12,8 +12,11 @@ namespace Orvak::Pelto::UI::Interstitials {
 PurchaseInterstitialController::PurchaseInterstitialController(InterstitialService& service,
     PurchaseInterstitialMetadata metadata, std::string eventId, std::string boostId,
     ScreenshotController& screenshotController, Boosts::CloudBoosts& cloudBoosts)
-    : InterstitialCommonControllerBase(service), Metadata(std::move(metadata)),
-      _screenshotController(screenshotController), _eventId(std::move(eventId)), _boostId(std::move(boostId)),
+    : InterstitialCommonControllerBase(service),
+      Metadata(std::move(metadata)),
+      _screenshotController(screenshotController),
+      _eventId(std::move(eventId)),
+      _boostId(std::move(boostId)),
       _cloudBoosts(cloudBoosts) {}
 
 IReadableData<std::string> PurchaseInterstitialController::ByStep(std::string query, std::string thanks) const {

@@ -2,8 +2,8 @@
 
 #include "Base/Task.h"
 #include "Pelto/PeltoServices.h"
-#include "Pelto/UI/Interstitials/Common/InterstitialCommon.h"
 #include "Pelto/UI/Animation/Faders.h"
+#include "Pelto/UI/Interstitials/Common/InterstitialCommon.h"
 
 namespace Orvak::Pelto::UI::Interstitials {
 

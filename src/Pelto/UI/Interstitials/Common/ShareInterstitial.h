@@ -9,7 +9,8 @@ class ShareInterstitialController final : public InterstitialCommonControllerBas
 public:
     ShareInterstitialController(
         InterstitialService& service, ShareInterstitialMetadata metadata, ScreenshotController& screenshotController)
-        : InterstitialCommonControllerBase(service), Metadata(std::move(metadata)),
+        : InterstitialCommonControllerBase(service),
+          Metadata(std::move(metadata)),
           _screenshotController(screenshotController) {}
 
     const ShareInterstitialMetadata Metadata;

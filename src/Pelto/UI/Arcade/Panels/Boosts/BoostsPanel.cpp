@@ -7,7 +7,8 @@
 namespace Orvak::Pelto::UI::Arcade::Panels {
 
 BoostsPanelController::BoostsPanelController(ArcadeFactoryStack& stack)
-    : PanelControllerBase(stack, ArcadePanelType::Boosts, "panel_boosts"), _cloudBoosts(Services().CloudBoosts()),
+    : PanelControllerBase(stack, ArcadePanelType::Boosts, "panel_boosts"),
+      _cloudBoosts(Services().CloudBoosts()),
       _couldOpenStore(Services().GameStoreService().CanOpenStore()) {
     UseStandardHeader(Tr("boosts_panel.boosts_title"));
 }

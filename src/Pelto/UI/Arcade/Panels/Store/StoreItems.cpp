@@ -12,7 +12,10 @@ namespace Orvak::Pelto::UI::Arcade {
 
 StoreCubesItemController::StoreCubesItemController(PeltoServices& services, ConsumableCubesProduct product,
     const IShopPlugin::CubeBundleMetadata& metadata, int itemIndex)
-    : _peltoServices(services), _product(std::move(product)), _iconName(metadata.iconName), _itemIndex(itemIndex),
+    : _peltoServices(services),
+      _product(std::move(product)),
+      _iconName(metadata.iconName),
+      _itemIndex(itemIndex),
       _price(services.IapService().GetPriceString(_product.ProductId())) {}
 
 std::string StoreCubesItemController::CubesValue() const {

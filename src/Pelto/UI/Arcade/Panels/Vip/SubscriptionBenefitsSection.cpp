@@ -30,7 +30,8 @@ Ui::Node BenefitCard(std::string_view icon, Color color, const std::string& key)
 
 SubscriptionBenefitsSectionController::SubscriptionBenefitsSectionController(
     const ArcadeFactoryStack& stack, IReadableData<bool> hasGameVip)
-    : _hasGameVip(std::move(hasGameVip)), _hasCubes(stack.Services().AvatarService().GameHasAvatars()),
+    : _hasGameVip(std::move(hasGameVip)),
+      _hasCubes(stack.Services().AvatarService().GameHasAvatars()),
       _cubesAmount(Text::Thousands(stack.Core().GameBootupConfig().DailyVipCubesReward())) {}
 
 std::string SubscriptionBenefitsSectionController::FreeCubesTitle() const {

@@ -59,7 +59,8 @@ void VipSubscriptionBenefits::Setup(std::shared_ptr<VipSubscriptionBenefitsContr
         _noPlansLabel->Owner().SetActive(plans.empty());
     });
     Bind(_gamesLabel, Controller().SubscriptionGamesLabel());
-    Watch(Controller().SubscriptionGames(), [this](const std::vector<SupportedGameData>& games) { _games.Show(games); });
+    Watch(
+        Controller().SubscriptionGames(), [this](const std::vector<SupportedGameData>& games) { _games.Show(games); });
 }
 
 } // namespace Orvak::Pelto::UI::Arcade

@@ -46,7 +46,8 @@ void VipSubscriptionBenefitsController::RebuildPlans(
     year.AltBadgeText = Tr("subscription_panel.best_value");
 
     const auto button = [this](SubscriptionMembershipData plan) {
-        return std::make_shared<SubscriptionButtonItemController>(_factoryStack.Services().IapService(), std::move(plan));
+        return std::make_shared<SubscriptionButtonItemController>(
+            _factoryStack.Services().IapService(), std::move(plan));
     };
     _subscriptionItemControllers.SetValue({
         button(Plan(*weekly, 7, "Images/Vip/img_vip_day")),
