@@ -10,6 +10,7 @@
 #include "Pelto/Settings/CloudSettings.h"
 #include "Pelto/UI/Arcade/Cells/ReuseCells.h"
 #include "Pelto/UI/Arcade/Cells/WalletCellController.h"
+#include "Pelto/UI/Sheets/Claim/ClaimSheetControllers.h"
 
 namespace Orvak::Pelto::Claim {
 
@@ -41,6 +42,17 @@ std::string ClaimService::EffectiveWalletType(const WalletData& wallet) const {
 void ClaimService::ClaimWithWallet(const WalletData& wallet) {
     _core.UserPrefs().SetLastWalletUsed(wallet.WalletId);
     _lastUsedWalletId.SetValue(wallet.WalletId);
+
+    using namespace UI::Sheets;
+    const ClaimSheetContext context{wallet, _core.UserPrefs(), _sheetService, _cloudPrizes};
+    const auto metadata = wallet.MetadataForType(EffectiveWalletType(wallet));
+    if (const auto* lnurl = dynamic_cast<const LnurlMetadata*>(metadata.get())) {
+        _sheetService.OpenSheet(std::make_shared<LnurlSheetController>(context, *lnurl, NewCashOut<LnurlCashOut>()));
+    } else if (const auto* address = dynamic_cast<const LnAddressMetadata*>(metadata.get())) {
+        _sheetService.OpenSheet(std::make_shared<LnAddressSheetController>(context, *address, NewCashOut<LnAddressCashOut>(), _cloudProfile));
+    } else if (const auto* invoice = dynamic_cast<const LnInvoiceMetadata*>(metadata.get())) {
+        _sheetService.OpenSheet(std::make_shared<LnInvoiceSheetController>(context, *invoice, NewCashOut<LnInvoiceCashOut>()));
+    }
 }
 
 bool ClaimService::HasLightningWallet() {

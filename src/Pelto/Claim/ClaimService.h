@@ -57,6 +57,11 @@ public:
     static bool HasSupportedWallet() { return Claim::HasSupportedWallet(); }
 
 private:
+    template <class CashOut>
+    [[nodiscard]] std::shared_ptr<CashOut> NewCashOut() const {
+        return std::make_shared<CashOut>(_core, _accountService, _cloudPrizes, _eventsPlugin);
+    }
+
     void UpdateWallets(const Settings::WalletsConfigData& config);
 
     PeltoCore& _core;

@@ -3,6 +3,7 @@
 #include "Pelto/Avatar/AvatarService.h"
 #include "Pelto/PeltoServices.h"
 #include "Pelto/UI/Arcade/Framework/PanelControllerBase.h"
+#include "Pelto/Tournament/CloudTournament.h"
 
 #include <algorithm>
 #include <ranges>
@@ -84,6 +85,7 @@ void ArcadeFactoryStack::SwitchListeners(std::optional<ArcadePanelType> front) {
     using enum ArcadePanelType;
     const bool showsAvatars = front == League || (front >= AvatarSlotMachine && front <= AvatarTermsConditions);
     _services.AvatarService().EnableListeners(showsAvatars);
+    _services.CloudTournament().EnableListeners(front == Home || front == DailyDraw);
 }
 
 } // namespace Orvak::Pelto::UI::Arcade

@@ -4,6 +4,7 @@
 #include "Pelto/UI/Arcade/Framework/SafeAreaLayout.h"
 #include "Pelto/UI/InterfaceConstants.h"
 #include "Pelto/UI/Theme/Theme.h"
+#include "Pelto/UI/Sheets/Claim/ClaimSheetSections.h"
 
 namespace Orvak::Pelto::UI::Sheets {
 
@@ -22,6 +23,7 @@ void Sheet::Build() {
 
 void Sheet::Setup(std::shared_ptr<SheetControllerBase> controller) {
     if (!Rebind(std::move(controller))) return;
+    CreateSheetContents(SharedController(), *_background, *_contents);
     const SheetBehaviourController& behaviour = Controller().Behaviour();
     BindOpacity(_scrim, behaviour.BackgroundFade());
     BindOpacity(_contents, behaviour.ContentsFade());

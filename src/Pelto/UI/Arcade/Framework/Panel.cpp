@@ -102,4 +102,8 @@ Ui::Node SectionTitle(std::string text, Ui::LabelRef* ref) {
     return Ui::Label{.ref = ref, .text = std::move(text), .style = Theme::Heading}.Margin({0, Theme::Gap, 0, 0});
 }
 
+Ui::Node SectionHeading(Ui::LabelRef* title, Ui::LabelRef* subtitle) {
+    return Ui::Column{.gap = 2, .children = {SectionTitle({}, title), Ui::Label{.ref = subtitle, .style = Theme::Muted}}};
+}
+
 } // namespace Orvak::Pelto::UI::Arcade

@@ -81,5 +81,7 @@ Ui::Node TopGlow(Color color);
 
 /// The heading of a group of cards.
 Ui::Node SectionTitle(std::string text, Ui::LabelRef* ref = nullptr);
+/// The same with a line below it; both texts are set later.
+Ui::Node SectionHeading(Ui::LabelRef* title, Ui::LabelRef* subtitle);
 
 } // namespace Orvak::Pelto::UI::Arcade

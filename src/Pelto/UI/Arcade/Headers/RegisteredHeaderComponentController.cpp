@@ -4,19 +4,21 @@
 #include "Pelto/Esports/EsportsService.h"
 #include "Pelto/PeltoServices.h"
 #include "Pelto/UI/Arcade/Components/Amounts.h"
+#include "Pelto/Tournament/CloudTournament.h"
+#include "Pelto/Claim/CloudPrizes.h"
 
 namespace Orvak::Pelto::UI::Arcade {
 
 IObservable<bool> RegisteredHeaderComponentController::ShowPrizeNotification() const {
-    return Observable::Just(false);
+    return _services.CloudPrizes().ActiveUnclaimedPrizes().Map(NotEmpty);
 }
 
 IObservable<std::string> RegisteredHeaderComponentController::SatsText() const {
-    return Observable::Just(std::string("0"));
+    return _services.CloudPrizes().UnclaimedSats().Map(FormatAmount);
 }
 
 IObservable<std::string> RegisteredHeaderComponentController::TicketsText() const {
-    return Observable::Just(std::string("0"));
+    return _services.CloudTournament().PlayerTickets().Map(FormatAmount);
 }
 
 IObservable<std::string> RegisteredHeaderComponentController::CubesText() const {

@@ -4,6 +4,8 @@
 #include "Pelto/PeltoServices.h"
 #include "Pelto/UI/Arcade/Sections/AvatarGeneratorSection.h"
 #include "Pelto/UI/Arcade/Sections/HomeAccountSettingsSection.h"
+#include "Pelto/UI/Arcade/Sections/PlayerInfoSection.h"
+#include "Pelto/UI/Arcade/Sections/HomeDailyDrawSection.h"
 
 namespace Orvak::Pelto::UI::Arcade::Panels {
 
@@ -16,6 +18,8 @@ void HomePanel::Build() {
 /// Which cards are shown is decided once, here.
 void HomePanel::BindContents() {
     const HomePanelController::Cards& cards = Controller().CardControllers();
+    AddSection<PlayerInfoSection>(cards.playerInfo);
+    AddSection<HomeDailyDrawSection>(cards.dailyDraw);
     if (Controller().Services().AvatarService().GameHasAvatars().Value())
         AddSection<AvatarGeneratorSection>(cards.avatarGenerator);
     AddSection<HomeAccountSettingsSection>(cards.accountSettings);

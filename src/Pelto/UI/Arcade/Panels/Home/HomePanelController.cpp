@@ -4,6 +4,8 @@
 #include "Pelto/UI/Arcade/Headers/HeaderControllers.h"
 #include "Pelto/UI/Arcade/Sections/AvatarGeneratorSection.h"
 #include "Pelto/UI/Arcade/Sections/HomeAccountSettingsSection.h"
+#include "Pelto/UI/Arcade/Sections/PlayerInfoSectionController.h"
+#include "Pelto/UI/Arcade/Sections/HomeDailyDrawSection.h"
 
 namespace Orvak::Pelto::UI::Arcade::Panels {
 
@@ -12,6 +14,8 @@ using namespace Sections;
 HomePanelController::HomePanelController(ArcadeFactoryStack& stack, std::optional<ArcadePanelType> openPanelRequest)
     : PanelControllerBase(stack, ArcadePanelType::Home, "panel_home"), _openPanelRequest(openPanelRequest) {
     UseHeader(std::make_shared<HomeHeaderController>(PanelStackingAnimation(), stack, CloseAction()));
+    _cards.playerInfo = std::make_shared<PlayerInfoSectionController>(stack);
+    _cards.dailyDraw = std::make_shared<HomeDailyDrawSectionController>(stack);
     _cards.avatarGenerator =
         std::make_shared<AvatarGeneratorSectionController>(stack, Tr("avatar_generator.home_title"), false);
     _cards.accountSettings = std::make_shared<HomeAccountSettingsSectionController>(stack);
