@@ -49,9 +49,11 @@ void ClaimService::ClaimWithWallet(const WalletData& wallet) {
     if (const auto* lnurl = dynamic_cast<const LnurlMetadata*>(metadata.get())) {
         _sheetService.OpenSheet(std::make_shared<LnurlSheetController>(context, *lnurl, NewCashOut<LnurlCashOut>()));
     } else if (const auto* address = dynamic_cast<const LnAddressMetadata*>(metadata.get())) {
-        _sheetService.OpenSheet(std::make_shared<LnAddressSheetController>(context, *address, NewCashOut<LnAddressCashOut>(), _cloudProfile));
+        _sheetService.OpenSheet(std::make_shared<LnAddressSheetController>(
+            context, *address, NewCashOut<LnAddressCashOut>(), _cloudProfile));
     } else if (const auto* invoice = dynamic_cast<const LnInvoiceMetadata*>(metadata.get())) {
-        _sheetService.OpenSheet(std::make_shared<LnInvoiceSheetController>(context, *invoice, NewCashOut<LnInvoiceCashOut>()));
+        _sheetService.OpenSheet(
+            std::make_shared<LnInvoiceSheetController>(context, *invoice, NewCashOut<LnInvoiceCashOut>()));
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "Pelto/Avatar/AvatarService.h"
 #include "Pelto/PeltoServices.h"
-#include "Pelto/UI/Arcade/Framework/PanelControllerBase.h"
 #include "Pelto/Tournament/CloudTournament.h"
+#include "Pelto/UI/Arcade/Framework/PanelControllerBase.h"
 
 #include <algorithm>
 #include <ranges>

@@ -3,8 +3,8 @@
 #include "Engine/Scene/Time.h"
 #include "Pelto/UI/Arcade/Framework/SafeAreaLayout.h"
 #include "Pelto/UI/InterfaceConstants.h"
-#include "Pelto/UI/Theme/Theme.h"
 #include "Pelto/UI/Sheets/Claim/ClaimSheetSections.h"
+#include "Pelto/UI/Theme/Theme.h"
 
 namespace Orvak::Pelto::UI::Sheets {
 

@@ -8,10 +8,11 @@ namespace Orvak::Pelto::UI::Arcade {
 void PrizeHistoryCell::Build() {
     const Ui::Node texts = Ui::Column{
         .gap = 2,
-        .children = {
-            Ui::Label{.ref = &_titleLabel, .style = Theme::Strong, .maxLines = 2, .markup = false},
-            Ui::Label{.ref = &_statusLabel, .style = Theme::Caption.WithSize(13)},
-        },
+        .children =
+            {
+                Ui::Label{.ref = &_titleLabel, .style = Theme::Strong, .maxLines = 2, .markup = false},
+                Ui::Label{.ref = &_statusLabel, .style = Theme::Caption.WithSize(13)},
+            },
     };
     const Ui::Nodes parts{
         Ui::Image{.ref = &_prizeIcon}.Size(36).Margin({0, 0, Theme::SmallGap, 0}),
@@ -29,14 +30,16 @@ void PrizeHistoryCell::Setup(std::shared_ptr<PrizeHistoryCellController> control
     Bind(_amountLabel, Controller().SatsValue());
     Bind(_statusLabel, Controller().StatusDescription().DistinctUntilChanged());
     Bind(_prizeIcon, Controller().Type().Map([this](Claim::PrizeData::PrizeType type) {
-        return type == Claim::PrizeData::PrizeType::Referral ? Theme::IconSprite("Friends") : Controller().DailyDrawIcon();
+        return type == Claim::PrizeData::PrizeType::Referral ? Theme::IconSprite("Friends")
+                                                             : Controller().DailyDrawIcon();
     }));
     Watch(Controller().HasExpired().DistinctUntilChanged(), [this](bool expired) { SetExpired(expired); });
 }
 
 void PrizeHistoryCell::SetExpired(bool expired) {
     constexpr Engine::ShapeStyle Filled{.color = PeltoSwatch::Grey80, .radius = Theme::Radius};
-    constexpr Engine::ShapeStyle Outlined{.radius = Theme::Radius, .borderWidth = 1, .borderColor = PeltoSwatch::Lighten80};
+    constexpr Engine::ShapeStyle Outlined{
+        .radius = Theme::Radius, .borderWidth = 1, .borderColor = PeltoSwatch::Lighten80};
     const auto unlessExpired = [expired](Color color) { return expired ? PeltoSwatch::Lighten60 : color; };
     _background->SetStyle(expired ? Outlined : Filled);
     _prizeIcon->SetColor(unlessExpired(Theme::Ink));
@@ -48,13 +51,14 @@ void PrizeHistoryCell::SetExpired(bool expired) {
 
 void DrawPrizeRow::BuildRow(const Ui::Node& icon) {
     Ui::Build(*this, Ui::Row{
-        .gap = Theme::Gap,
-        .children = {
-            icon,
-            Ui::Label{.ref = &_label, .style = Theme::Strong}.Grow(),
-            Theme::Figure(Theme::Emblem::Sats, &_amountLabel, Theme::Strong),
-        },
-    });
+                         .gap = Theme::Gap,
+                         .children =
+                             {
+                                 icon,
+                                 Ui::Label{.ref = &_label, .style = Theme::Strong}.Grow(),
+                                 Theme::Figure(Theme::Emblem::Sats, &_amountLabel, Theme::Strong),
+                             },
+                     });
 }
 
 void DrawPrizeRow::Show(std::string text, std::int64_t sats) {

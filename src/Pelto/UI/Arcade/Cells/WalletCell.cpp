@@ -15,10 +15,15 @@ Ui::Node WalletIcon(Ui::ImageRef* ref, float size) {
 void WalletCell::Build() {
     const Ui::Node action = Ui::Box{
         .align = Ui::Align::Center,
-        .children = {
-            StandardButton({.ref = &_claimButton, .text = Tr("claim_panel.claim"), .small = true, .onTap = Call(&WalletCellController::ClaimWithWallet)}).MinWidth(80),
-            Ui::Embed<ProcessingSpinner>().Ref(&_spinner),
-        },
+        .children =
+            {
+                StandardButton({.ref = &_claimButton,
+                                   .text = Tr("claim_panel.claim"),
+                                   .small = true,
+                                   .onTap = Call(&WalletCellController::ClaimWithWallet)})
+                    .MinWidth(80),
+                Ui::Embed<ProcessingSpinner>().Ref(&_spinner),
+            },
     };
     const Ui::Nodes parts{
         WalletIcon(&_walletIcon),
@@ -33,8 +38,10 @@ void WalletCell::Setup(std::shared_ptr<WalletCellController> controller) {
     _claimButton->Owner().SetName("Claim_" + Controller().WalletId());
     Bind(_nameLabel, Controller().Name());
     Bind(_walletIcon, Controller().WalletIcon());
-    const auto inputs = CombineLatest(Controller().CanClaim(), Controller().ProcessingTransactionState(), Controller().LastUsedWalletId());
-    Watch(inputs.DistinctUntilChanged(), [this](bool canClaim, ClaimState state, const std::string& lastUsed) { Refresh(canClaim, state, lastUsed); });
+    const auto inputs = CombineLatest(
+        Controller().CanClaim(), Controller().ProcessingTransactionState(), Controller().LastUsedWalletId());
+    Watch(inputs.DistinctUntilChanged(),
+        [this](bool canClaim, ClaimState state, const std::string& lastUsed) { Refresh(canClaim, state, lastUsed); });
 }
 
 void WalletCell::Refresh(bool canClaim, ClaimState state, const std::string& lastUsedWalletId) {

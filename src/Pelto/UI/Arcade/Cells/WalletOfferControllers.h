@@ -29,7 +29,8 @@ private:
 
 class ClaimSponsoredWalletController final : public WalletOfferController {
 public:
-    ClaimSponsoredWalletController(Claim::ClaimService& claimService, Claim::WalletData wallet, Claim::WalletPlacementData placement);
+    ClaimSponsoredWalletController(
+        Claim::ClaimService& claimService, Claim::WalletData wallet, Claim::WalletPlacementData placement);
 
     /// Whether the wallet's app is on the device now.
     [[nodiscard]] bool CanClaim() const { return Wallet().CanOpenUrlScheme(Wallet().ActiveWalletType); }
@@ -63,7 +64,8 @@ public:
 
 class BitcoinRecommendedWalletController final : public RecommendedWalletController {
 public:
-    BitcoinRecommendedWalletController(Claim::WalletData wallet, Claim::WalletPlacementData placement, bool hasRecommendedFiatWallet);
+    BitcoinRecommendedWalletController(
+        Claim::WalletData wallet, Claim::WalletPlacementData placement, bool hasRecommendedFiatWallet);
 };
 
 } // namespace Orvak::Pelto::UI::Arcade

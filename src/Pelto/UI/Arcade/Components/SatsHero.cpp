@@ -7,11 +7,12 @@ namespace Orvak::Pelto::UI::Arcade {
 Ui::Node SatsHero(std::string_view picture, Ui::LabelRef* amount, std::string caption, Ui::LabelRef* captionRef) {
     return Ui::Column{
         .align = Ui::Align::Center,
-        .children = {
-            Ui::Image{.sprite = picture}.Height(120),
-            Theme::Figure(Theme::Emblem::Sats, amount, Theme::Display.WithSize(40), "0"),
-            Theme::Centered(std::move(caption), Theme::Muted, captionRef),
-        },
+        .children =
+            {
+                Ui::Image{.sprite = picture}.Height(120),
+                Theme::Figure(Theme::Emblem::Sats, amount, Theme::Display.WithSize(40), "0"),
+                Theme::Centered(std::move(caption), Theme::Muted, captionRef),
+            },
     };
 }
 
@@ -22,7 +23,8 @@ Ui::Node CountdownPill(Ui::LabelRef* countdown, std::string prefix) {
         prefix.empty() ? Ui::Node() : Ui::Label{.text = prefix, .style = style},
         Ui::Label{.ref = countdown, .style = style, .fit = true},
     };
-    return Ui::Row{.padding = {10, 6, 12, 6}, .gap = 5, .children = parts}.Background({.color = Theme::Hairline, .radius = Theme::Round});
+    return Ui::Row{.padding = {10, 6, 12, 6}, .gap = 5, .children = parts}.Background(
+        {.color = Theme::Hairline, .radius = Theme::Round});
 }
 
 Ui::Node OfflinePayoutsNotice(Ui::LabelRef* text) {
@@ -30,7 +32,8 @@ Ui::Node OfflinePayoutsNotice(Ui::LabelRef* text) {
         Theme::Icon("Warning", Theme::Bolts, 20),
         Ui::Label{.ref = text, .style = Theme::Muted.WithColor(PeltoSwatch::YellowLight40)}.Grow(),
     };
-    return Ui::Row{.padding = Theme::Gap, .gap = Theme::Gap, .children = parts}.Background({.color = Theme::Bolts.WithAlpha(0.12f), .radius = Theme::SmallRadius});
+    return Ui::Row{.padding = Theme::Gap, .gap = Theme::Gap, .children = parts}.Background(
+        {.color = Theme::Bolts.WithAlpha(0.12f), .radius = Theme::SmallRadius});
 }
 
 } // namespace Orvak::Pelto::UI::Arcade

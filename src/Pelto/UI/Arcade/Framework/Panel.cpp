@@ -103,7 +103,8 @@ Ui::Node SectionTitle(std::string text, Ui::LabelRef* ref) {
 }
 
 Ui::Node SectionHeading(Ui::LabelRef* title, Ui::LabelRef* subtitle) {
-    return Ui::Column{.gap = 2, .children = {SectionTitle({}, title), Ui::Label{.ref = subtitle, .style = Theme::Muted}}};
+    return Ui::Column{
+        .gap = 2, .children = {SectionTitle({}, title), Ui::Label{.ref = subtitle, .style = Theme::Muted}}};
 }
 
 } // namespace Orvak::Pelto::UI::Arcade

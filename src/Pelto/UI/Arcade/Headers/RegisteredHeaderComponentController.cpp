@@ -1,11 +1,11 @@
 #include "Pelto/UI/Arcade/Headers/RegisteredHeaderComponentController.h"
 
 #include "Pelto/Avatar/AvatarService.h"
+#include "Pelto/Claim/CloudPrizes.h"
 #include "Pelto/Esports/EsportsService.h"
 #include "Pelto/PeltoServices.h"
-#include "Pelto/UI/Arcade/Components/Amounts.h"
 #include "Pelto/Tournament/CloudTournament.h"
-#include "Pelto/Claim/CloudPrizes.h"
+#include "Pelto/UI/Arcade/Components/Amounts.h"
 
 namespace Orvak::Pelto::UI::Arcade {
 

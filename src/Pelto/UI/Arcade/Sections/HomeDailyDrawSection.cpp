@@ -36,8 +36,10 @@ IObservable<std::string> HomeDailyDrawSectionController::TournamentTimeRemaining
 }
 
 void HomeDailyDrawSection::Build() {
-    const Ui::Node card = Theme::Card(Ui::Column{.children = {Prize(), Entry()}}, PeltoSwatch::PurpleDark20, PeltoSwatch::IndigoDark60);
-    Ui::Build(*this, card.Padding(0).OnTap(Call(&HomeDailyDrawSectionController::OpenDailyDrawPanel)).Named("DailyDrawCard"));
+    const Ui::Node card =
+        Theme::Card(Ui::Column{.children = {Prize(), Entry()}}, PeltoSwatch::PurpleDark20, PeltoSwatch::IndigoDark60);
+    Ui::Build(
+        *this, card.Padding(0).OnTap(Call(&HomeDailyDrawSectionController::OpenDailyDrawPanel)).Named("DailyDrawCard"));
 }
 
 Ui::Node HomeDailyDrawSection::Prize() {
@@ -49,10 +51,11 @@ Ui::Node HomeDailyDrawSection::Prize() {
     };
     return Ui::Row{
         .padding = {Theme::Gutter, Theme::Gap, Theme::SmallGap, Theme::Gap},
-        .children = {
-            Ui::Column{.children = texts}.Grow(),
-            Ui::Image{.sprite = "Images/Pelto/Art/Draw"}.Height(108),
-        },
+        .children =
+            {
+                Ui::Column{.children = texts}.Grow(),
+                Ui::Image{.sprite = "Images/Pelto/Art/Draw"}.Height(108),
+            },
     };
 }
 

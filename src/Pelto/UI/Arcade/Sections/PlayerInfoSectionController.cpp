@@ -15,19 +15,27 @@ namespace Orvak::Pelto::UI::Arcade::Sections {
 namespace {
 
 std::string Greeting(const Auth::UserData& user, const std::string& orvakId) {
-    const std::string name = user.IsAnonymous ? Tr("home_panel.anonymous") : orvakId.empty() ? Tr("home_panel.player") : orvakId;
+    const std::string name = user.IsAnonymous  ? Tr("home_panel.anonymous")
+                             : orvakId.empty() ? Tr("home_panel.player")
+                                               : orvakId;
     return Tr("home_panel.hi_player", {{"playerName", name}});
 }
 
 std::string Subtitle(const std::string& expiry, bool canWithdraw) {
-    return canWithdraw ? Tr("home_panel.claim_subtitle", {{"timeRemaining", expiry}}) : Tr("home_panel.collect_tickets_subtitle");
+    return canWithdraw ? Tr("home_panel.claim_subtitle", {{"timeRemaining", expiry}})
+                       : Tr("home_panel.collect_tickets_subtitle");
 }
 
 } // namespace
 
 PlayerInfoSectionController::PlayerInfoSectionController(ArcadeFactoryStack& stack)
-    : _stack(stack), _services(stack.Services()), _avatarPicture(std::make_shared<Avatar::AvatarBodyRendererController>()) {
-    _services.AvatarService().CurrentMetadata().Subscribe([this](const Avatar::CombinedMetadata& avatar) { _avatarPicture->SetMetadata(avatar); }).AddTo(_subscriptions);
+    : _stack(stack),
+      _services(stack.Services()),
+      _avatarPicture(std::make_shared<Avatar::AvatarBodyRendererController>()) {
+    _services.AvatarService()
+        .CurrentMetadata()
+        .Subscribe([this](const Avatar::CombinedMetadata& avatar) { _avatarPicture->SetMetadata(avatar); })
+        .AddTo(_subscriptions);
 }
 
 bool PlayerInfoSectionController::HasAvatars() const {
@@ -39,11 +47,13 @@ IObservable<bool> PlayerInfoSectionController::AvatarIsNull() const {
 }
 
 IObservable<std::string> PlayerInfoSectionController::PlayerName() const {
-    return CombineLatest(_stack.Core().AuthControl().User().UserData(), _services.CloudProfile().OrvakId()).Map(Greeting);
+    return CombineLatest(_stack.Core().AuthControl().User().UserData(), _services.CloudProfile().OrvakId())
+        .Map(Greeting);
 }
 
 IObservable<std::string> PlayerInfoSectionController::PlayerInfoSubtitle() const {
-    return CombineLatest(_services.CloudPrizes().ExpiryTimeRemaining(), _services.CloudPrizes().CanWithdrawPrizes()).Map(Subtitle);
+    return CombineLatest(_services.CloudPrizes().ExpiryTimeRemaining(), _services.CloudPrizes().CanWithdrawPrizes())
+        .Map(Subtitle);
 }
 
 IObservable<std::string> PlayerInfoSectionController::TotalUnclaimedSats() const {

@@ -14,7 +14,9 @@ public:
     explicit PlayerInfoSectionController(ArcadeFactoryStack& stack);
 
     [[nodiscard]] bool HasAvatars() const;
-    [[nodiscard]] const std::shared_ptr<Avatar::AvatarBodyRendererController>& AvatarPicture() const { return _avatarPicture; }
+    [[nodiscard]] const std::shared_ptr<Avatar::AvatarBodyRendererController>& AvatarPicture() const {
+        return _avatarPicture;
+    }
     [[nodiscard]] IObservable<bool> AvatarIsNull() const;
 
     /// The greeting.

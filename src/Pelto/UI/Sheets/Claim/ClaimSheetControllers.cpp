@@ -11,7 +11,9 @@
 namespace Orvak::Pelto::UI::Sheets {
 
 ClaimSheetController::ClaimSheetController(ClaimSheetContext context, std::shared_ptr<Claim::LnCashOut> cashOut)
-    : SheetControllerBase(context.sheetService, IconOverhang), _context(std::move(context)), _cashOut(std::move(cashOut)),
+    : SheetControllerBase(context.sheetService, IconOverhang),
+      _context(std::move(context)),
+      _cashOut(std::move(cashOut)),
       _showInstructions(!_context.userPrefs.HasShownWalletInstructions(Wallet().WalletId)) {
     using State = Claim::TransactionObserver::TransactionState;
     const auto swapControls = [this](State state) {
@@ -50,7 +52,8 @@ void ClaimSheetController::CloseSheet() {
     RequestCloseSheet();
 }
 
-LnurlSheetController::LnurlSheetController(ClaimSheetContext context, Claim::LnurlMetadata metadata, std::shared_ptr<Claim::LnurlCashOut> cashOut)
+LnurlSheetController::LnurlSheetController(
+    ClaimSheetContext context, Claim::LnurlMetadata metadata, std::shared_ptr<Claim::LnurlCashOut> cashOut)
     : ClaimSheetController(std::move(context), std::move(cashOut)), _metadata(std::move(metadata)) {}
 
 std::string LnurlSheetController::Instructions() const {
@@ -61,8 +64,10 @@ void LnurlSheetController::ClaimPrizes() {
     CashOut<Claim::LnurlCashOut>().PerformCashOut(Wallet(), _metadata);
 }
 
-LnAddressSheetController::LnAddressSheetController(ClaimSheetContext context, Claim::LnAddressMetadata metadata, std::shared_ptr<Claim::LnAddressCashOut> cashOut, const Profile::CloudProfile& cloudProfile)
-    : ClaimSheetController(std::move(context), std::move(cashOut)), _metadata(std::move(metadata)),
+LnAddressSheetController::LnAddressSheetController(ClaimSheetContext context, Claim::LnAddressMetadata metadata,
+    std::shared_ptr<Claim::LnAddressCashOut> cashOut, const Profile::CloudProfile& cloudProfile)
+    : ClaimSheetController(std::move(context), std::move(cashOut)),
+      _metadata(std::move(metadata)),
       _lastUsedAddress(cloudProfile.UsedWallets().Value().WalletLightningAddress(Wallet().WalletId)) {}
 
 std::string LnAddressSheetController::Instructions() const {
@@ -73,7 +78,8 @@ void LnAddressSheetController::ClaimPrizesToAddress(const std::string& address) 
     CashOut<Claim::LnAddressCashOut>().PerformCashOut(Wallet(), _metadata, address);
 }
 
-LnInvoiceSheetController::LnInvoiceSheetController(ClaimSheetContext context, Claim::LnInvoiceMetadata metadata, std::shared_ptr<Claim::LnInvoiceCashOut> cashOut)
+LnInvoiceSheetController::LnInvoiceSheetController(
+    ClaimSheetContext context, Claim::LnInvoiceMetadata metadata, std::shared_ptr<Claim::LnInvoiceCashOut> cashOut)
     : ClaimSheetController(std::move(context), std::move(cashOut)), _metadata(std::move(metadata)) {}
 
 std::string LnInvoiceSheetController::OpenWalletButtonTitle() const {

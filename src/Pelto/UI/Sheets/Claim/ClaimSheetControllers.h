@@ -69,7 +69,8 @@ private:
 
 class LnurlSheetController final : public ClaimSheetController {
 public:
-    LnurlSheetController(ClaimSheetContext context, Claim::LnurlMetadata metadata, std::shared_ptr<Claim::LnurlCashOut> cashOut);
+    LnurlSheetController(
+        ClaimSheetContext context, Claim::LnurlMetadata metadata, std::shared_ptr<Claim::LnurlCashOut> cashOut);
 
     [[nodiscard]] std::string Instructions() const;
     void ClaimPrizes();
@@ -80,7 +81,8 @@ private:
 
 class LnAddressSheetController final : public ClaimSheetController {
 public:
-    LnAddressSheetController(ClaimSheetContext context, Claim::LnAddressMetadata metadata, std::shared_ptr<Claim::LnAddressCashOut> cashOut, const Profile::CloudProfile& cloudProfile);
+    LnAddressSheetController(ClaimSheetContext context, Claim::LnAddressMetadata metadata,
+        std::shared_ptr<Claim::LnAddressCashOut> cashOut, const Profile::CloudProfile& cloudProfile);
 
     [[nodiscard]] std::string Instructions() const;
     [[nodiscard]] const std::string& LastUsedAddress() const { return _lastUsedAddress; }
@@ -93,7 +95,8 @@ private:
 
 class LnInvoiceSheetController final : public ClaimSheetController {
 public:
-    LnInvoiceSheetController(ClaimSheetContext context, Claim::LnInvoiceMetadata metadata, std::shared_ptr<Claim::LnInvoiceCashOut> cashOut);
+    LnInvoiceSheetController(
+        ClaimSheetContext context, Claim::LnInvoiceMetadata metadata, std::shared_ptr<Claim::LnInvoiceCashOut> cashOut);
 
     [[nodiscard]] const Claim::LnInvoiceMetadata& Metadata() const { return _metadata; }
     [[nodiscard]] std::string OpenWalletButtonTitle() const;

@@ -22,17 +22,20 @@ void ClaimSheetSection::BuildSection(const Layout& layout) {
     };
     const Ui::Nodes swapped{
         Ui::Column{.gap = Theme::Gap, .children = controls}.Ref(&_claimControls),
-        Ui::Row{.gap = Theme::Gap, .justify = Ui::Justify::Center, .children = status}.Ref(&_transactionControls).Named("TransactionStatus"),
+        Ui::Row{.gap = Theme::Gap, .justify = Ui::Justify::Center, .children = status}
+            .Ref(&_transactionControls)
+            .Named("TransactionStatus"),
     };
     Ui::Build(*this, Ui::Column{
-        .padding = {20, Theme::Gutter, 20, 24},
-        .gap = Theme::Gutter,
-        .children = {
-            layout.instructions.Ref(&_instructionsContainer).Named("Instructions"),
-            layout.links,
-            Ui::Box{.children = swapped},
-        },
-    });
+                         .padding = {20, Theme::Gutter, 20, 24},
+                         .gap = Theme::Gutter,
+                         .children =
+                             {
+                                 layout.instructions.Ref(&_instructionsContainer).Named("Instructions"),
+                                 layout.links,
+                                 Ui::Box{.children = swapped},
+                             },
+                     });
 }
 
 void ClaimSheetSection::BindSection(ClaimSheetController& controller) {
@@ -64,7 +67,8 @@ void LnurlSheetSection::Setup(std::shared_ptr<LnurlSheetController> controller) 
 void LnAddressSheetSection::Build() {
     BuildSection({
         .instructions = Theme::Centered({}, Theme::Muted, &_instructionsLabel),
-        .input = Theme::Field({.ref = &_addressInputField, .placeholder = Tr("claim_panel.enter_address")}).Named("Address"),
+        .input =
+            Theme::Field({.ref = &_addressInputField, .placeholder = Tr("claim_panel.enter_address")}).Named("Address"),
         .buttonText = Tr("claim_panel.claim"),
         .onClaim = [this] { Controller().ClaimPrizesToAddress(_addressInputField->Text()); },
     });
@@ -80,7 +84,12 @@ void LnAddressSheetSection::Setup(std::shared_ptr<LnAddressSheetController> cont
 
 void LnInvoiceSheetSection::Build() {
     const auto link = [](Arcade::StandardButtonRef* ref, std::function<void()> open) {
-        return StandardButton({.ref = ref, .type = Arcade::ArcadeStandardButton::ButtonType::Secondary, .small = true, .onTap = std::move(open)}).Height(40).Grow();
+        return StandardButton({.ref = ref,
+                                  .type = Arcade::ArcadeStandardButton::ButtonType::Secondary,
+                                  .small = true,
+                                  .onTap = std::move(open)})
+            .Height(40)
+            .Grow();
     };
     const Ui::Nodes links{
         link(&_walletButton, Call(&LnInvoiceSheetController::OpenWallet)).Named("OpenWallet"),
@@ -100,7 +109,8 @@ void LnInvoiceSheetSection::Setup(std::shared_ptr<LnInvoiceSheetController> cont
     const Metadata& metadata = Controller().Metadata();
     const bool centered = metadata.InstructionsAlignment == Metadata::AlignmentType::Centered;
     BindSection(Controller());
-    ShowRules(_instructionCells, metadata.Instructions, centered ? Ui::TextAlign::Center : Ui::TextAlign::Left, metadata.InstructionsFormat == Metadata::FormatType::Numbered);
+    ShowRules(_instructionCells, metadata.Instructions, centered ? Ui::TextAlign::Center : Ui::TextAlign::Left,
+        metadata.InstructionsFormat == Metadata::FormatType::Numbered);
     _walletButton->Label()->SetText(Controller().OpenWalletButtonTitle());
     _instructionsButton->Label()->SetText(metadata.InstructionsButtonTitle);
     Watch(Controller().ShowInstructions(), [this](bool shown) { ShowLinks(shown); });
@@ -114,7 +124,8 @@ void LnInvoiceSheetSection::ShowLinks(bool withInstructions) {
     _links->SetActive(wallet || instructions);
 }
 
-void CreateSheetContents(const std::shared_ptr<SheetControllerBase>& controller, Engine::Object& background, Engine::Object& contents) {
+void CreateSheetContents(
+    const std::shared_ptr<SheetControllerBase>& controller, Engine::Object& background, Engine::Object& contents) {
     const auto claim = std::dynamic_pointer_cast<ClaimSheetController>(controller);
     if (!claim) return;
     Ui::Create<WalletSheetBackground>(background).Setup(*claim);

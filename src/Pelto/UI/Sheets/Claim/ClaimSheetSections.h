@@ -66,6 +66,7 @@ private:
 };
 
 /// Fills a sheet with the views that suit its controller. A controller of an unknown kind gets none.
-void CreateSheetContents(const std::shared_ptr<SheetControllerBase>& controller, Engine::Object& background, Engine::Object& contents);
+void CreateSheetContents(
+    const std::shared_ptr<SheetControllerBase>& controller, Engine::Object& background, Engine::Object& contents);
 
 } // namespace Orvak::Pelto::UI::Sheets

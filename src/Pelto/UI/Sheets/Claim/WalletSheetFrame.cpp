@@ -22,15 +22,20 @@ void WalletSheetBackground::Setup(const ClaimSheetController& controller) {
 
 void WalletSheetHeader::Build() {
     Ui::Build(*this, Ui::Column{
-        .padding = {Theme::Gutter, 46, Theme::Gutter, 0},
-        .align = Ui::Align::Center,
-        .children = {
-            Theme::Centered({}, Theme::Heading, &_walletNameLabel),
-            Theme::Figure(Theme::Emblem::Sats, &_satsTotalLabel, Theme::Display),
-            Theme::IconButton("Help", Call(&ClaimSheetController::ToggleHelp), &_helpButton).Anchor(Ui::At::TopLeft, {8, -8}).Named("SheetHelp"),
-            Theme::IconButton("Close", Call(&ClaimSheetController::CloseSheet), &_closeButton).Anchor(Ui::At::TopRight, {-8, -8}).Named("SheetClose"),
-        },
-    });
+                         .padding = {Theme::Gutter, 46, Theme::Gutter, 0},
+                         .align = Ui::Align::Center,
+                         .children =
+                             {
+                                 Theme::Centered({}, Theme::Heading, &_walletNameLabel),
+                                 Theme::Figure(Theme::Emblem::Sats, &_satsTotalLabel, Theme::Display),
+                                 Theme::IconButton("Help", Call(&ClaimSheetController::ToggleHelp), &_helpButton)
+                                     .Anchor(Ui::At::TopLeft, {8, -8})
+                                     .Named("SheetHelp"),
+                                 Theme::IconButton("Close", Call(&ClaimSheetController::CloseSheet), &_closeButton)
+                                     .Anchor(Ui::At::TopRight, {-8, -8})
+                                     .Named("SheetClose"),
+                             },
+                     });
 }
 
 void WalletSheetHeader::Setup(std::shared_ptr<ClaimSheetController> controller) {

@@ -6,21 +6,28 @@
 namespace Orvak::Pelto::UI::Arcade::Panels {
 
 void ClaimPanel::Build() {
-    const Ui::Node noWallet = Theme::MenuRow({.icon = "Wallet", .color = Theme::Sats, .title = Tr("claim_panel.no_wallet_title"), .subtitle = Tr("claim_panel.no_wallet_subtitle")});
-    const Ui::Node prizes = Theme::MenuRow({.icon = "Trophy", .color = Theme::Sats, .title = Tr("claim_panel.view_prizes"), .onTap = Call(&ClaimPanelController::ViewPrizes)});
+    const Ui::Node noWallet = Theme::MenuRow({.icon = "Wallet",
+        .color = Theme::Sats,
+        .title = Tr("claim_panel.no_wallet_title"),
+        .subtitle = Tr("claim_panel.no_wallet_subtitle")});
+    const Ui::Node prizes = Theme::MenuRow({.icon = "Trophy",
+        .color = Theme::Sats,
+        .title = Tr("claim_panel.view_prizes"),
+        .onTap = Call(&ClaimPanelController::ViewPrizes)});
     BuildPanel({
         .name = "ClaimPanel",
         .background = TopGlow(PeltoSwatch::OrangeDark20),
-        .contents = {
-            Summary(),
-            OfflinePayoutsNotice(&_offlinePayoutsLabel).Ref(&_offlinePayouts),
-            prizes.Named("ViewPrizes"),
-            InstalledWallets().Ref(&_lightningWalletsContainer),
-            noWallet.Ref(&_noWalletContainer).Named("NoWallet"),
-            Ui::Embed(&_sponsoredWallet).Named("SponsoredWallet"),
-            Ui::Embed(&_fiatWallet).Named("FiatWallet"),
-            Ui::Embed(&_bitcoinWallet).Hidden().Named("BitcoinWallet"),
-        },
+        .contents =
+            {
+                Summary(),
+                OfflinePayoutsNotice(&_offlinePayoutsLabel).Ref(&_offlinePayouts),
+                prizes.Named("ViewPrizes"),
+                InstalledWallets().Ref(&_lightningWalletsContainer),
+                noWallet.Ref(&_noWalletContainer).Named("NoWallet"),
+                Ui::Embed(&_sponsoredWallet).Named("SponsoredWallet"),
+                Ui::Embed(&_fiatWallet).Named("FiatWallet"),
+                Ui::Embed(&_bitcoinWallet).Hidden().Named("BitcoinWallet"),
+            },
     });
 }
 
@@ -29,20 +36,22 @@ Ui::Node ClaimPanel::Summary() {
         .padding = {0, 0, 0, Theme::SmallGap},
         .gap = Theme::Gap,
         .align = Ui::Align::Center,
-        .children = {
-            SatsHero("Images/Pelto/Art/Wallet", &_totalSatsLabel, Tr("claim_panel.unclaimed_sats")),
-            CountdownPill(&_expiryLabel, Tr("claim_panel.expires_in")).Ref(&_expiry),
-        },
+        .children =
+            {
+                SatsHero("Images/Pelto/Art/Wallet", &_totalSatsLabel, Tr("claim_panel.unclaimed_sats")),
+                CountdownPill(&_expiryLabel, Tr("claim_panel.expires_in")).Ref(&_expiry),
+            },
     };
 }
 
 Ui::Node ClaimPanel::InstalledWallets() {
     return Ui::Column{
         .gap = Theme::Gap,
-        .children = {
-            SectionHeading(&_walletsTitle, &_walletsSubtitle),
-            _walletCells.In(Ui::Column{.gap = 8}),
-        },
+        .children =
+            {
+                SectionHeading(&_walletsTitle, &_walletsSubtitle),
+                _walletCells.In(Ui::Column{.gap = 8}),
+            },
     };
 }
 

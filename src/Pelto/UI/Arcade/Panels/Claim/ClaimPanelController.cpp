@@ -25,10 +25,12 @@ std::string KeyStem(ClaimState state) {
 
 } // namespace
 
-ClaimPanelController::ClaimPanelController(ArcadeFactoryStack& stack) : PanelControllerBase(stack, ArcadePanelType::Claim, "panel_claim") {
+ClaimPanelController::ClaimPanelController(ArcadeFactoryStack& stack)
+    : PanelControllerBase(stack, ArcadePanelType::Claim, "panel_claim") {
     UseStandardHeader(Tr("claim_panel.claim_prizes_title"));
     const Profile::CloudProfile& profile = Services().CloudProfile();
-    CombineLatest(Services().ClaimService().SupportedWallets(), profile.PlayerLocation(), profile.PlayerAbilities(), Services().CloudSettings().WalletsConfigData())
+    CombineLatest(Services().ClaimService().SupportedWallets(), profile.PlayerLocation(), profile.PlayerAbilities(),
+        Services().CloudSettings().WalletsConfigData())
         .Subscribe([this] { ChooseWallets(); })
         .AddTo(_subscriptions);
 }
@@ -68,14 +70,17 @@ void ClaimPanelController::ChooseWallets() {
 
     WalletChoice choice;
     const auto fiat = config.FiatRecommendedWalletForLocation(location);
-    if (const auto wallet = walletOf(fiat)) choice.fiat = std::make_shared<FiatRecommendedWalletController>(*wallet, *fiat);
+    if (const auto wallet = walletOf(fiat))
+        choice.fiat = std::make_shared<FiatRecommendedWalletController>(*wallet, *fiat);
 
     const auto bitcoin = config.BitcoinRecommendedWalletForLocation(location);
-    if (const auto wallet = walletOf(bitcoin)) choice.bitcoin = std::make_shared<BitcoinRecommendedWalletController>(*wallet, bitcoin, choice.fiat != nullptr);
+    if (const auto wallet = walletOf(bitcoin))
+        choice.bitcoin = std::make_shared<BitcoinRecommendedWalletController>(*wallet, bitcoin, choice.fiat != nullptr);
 
     // The sponsored card is an invitation to install an app, so it goes once the app is there.
     const auto sponsored = config.ClaimSponsoredWalletForLocation(location);
-    if (const auto wallet = walletOf(sponsored)) choice.sponsored = std::make_shared<ClaimSponsoredWalletController>(claimService, *wallet, *sponsored);
+    if (const auto wallet = walletOf(sponsored))
+        choice.sponsored = std::make_shared<ClaimSponsoredWalletController>(claimService, *wallet, *sponsored);
     if (choice.sponsored && choice.sponsored->CanClaim()) choice.sponsored.reset();
 
     choice.supported = claimService.SupportedWallets().Value();
@@ -86,7 +91,8 @@ void ClaimPanelController::ChooseWallets() {
 bool ClaimPanelController::IsOffered(const Claim::WalletData& wallet) const {
     const Profile::CloudProfile& profile = Services().CloudProfile();
     if (profile.PlayerAbilities().Value().CanForceEnableWallet(wallet.WalletId, Core().PeltoConfig())) return true;
-    return wallet.IsEnabled && wallet.CanOpenUrlScheme(wallet.ActiveWalletType) && wallet.AllowedAtLocation(profile.PlayerLocation().Value());
+    return wallet.IsEnabled && wallet.CanOpenUrlScheme(wallet.ActiveWalletType) &&
+           wallet.AllowedAtLocation(profile.PlayerLocation().Value());
 }
 
 } // namespace Orvak::Pelto::UI::Arcade::Panels

@@ -26,7 +26,9 @@ IObservable<bool> DailyDrawPanelController::HasValidTournament() const {
 }
 
 void DailyDrawPanel::Build() {
-    BuildPanel({.name = "DailyDrawPanel", .background = TopGlow(Theme::Tickets), .padding = {Theme::Gutter, 0, Theme::Gutter, Theme::Gutter}});
+    BuildPanel({.name = "DailyDrawPanel",
+        .background = TopGlow(Theme::Tickets),
+        .padding = {Theme::Gutter, 0, Theme::Gutter, Theme::Gutter}});
 }
 
 void DailyDrawPanel::BindContents() {

@@ -4,8 +4,8 @@
 #include "Pelto/PeltoServices.h"
 #include "Pelto/UI/Arcade/Sections/AvatarGeneratorSection.h"
 #include "Pelto/UI/Arcade/Sections/HomeAccountSettingsSection.h"
-#include "Pelto/UI/Arcade/Sections/PlayerInfoSection.h"
 #include "Pelto/UI/Arcade/Sections/HomeDailyDrawSection.h"
+#include "Pelto/UI/Arcade/Sections/PlayerInfoSection.h"
 
 namespace Orvak::Pelto::UI::Arcade::Panels {
 

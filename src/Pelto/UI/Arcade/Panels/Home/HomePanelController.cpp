@@ -4,8 +4,8 @@
 #include "Pelto/UI/Arcade/Headers/HeaderControllers.h"
 #include "Pelto/UI/Arcade/Sections/AvatarGeneratorSection.h"
 #include "Pelto/UI/Arcade/Sections/HomeAccountSettingsSection.h"
-#include "Pelto/UI/Arcade/Sections/PlayerInfoSectionController.h"
 #include "Pelto/UI/Arcade/Sections/HomeDailyDrawSection.h"
+#include "Pelto/UI/Arcade/Sections/PlayerInfoSectionController.h"
 
 namespace Orvak::Pelto::UI::Arcade::Panels {
 

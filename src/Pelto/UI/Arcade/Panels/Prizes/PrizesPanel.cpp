@@ -16,12 +16,14 @@ void PrizesPanel::Build() {
     BuildPanel({
         .name = "PrizesPanel",
         .background = TopGlow(PeltoSwatch::OrangeDark20),
-        .contents = {
-            SatsHero("Images/Pelto/Art/Prizes", &_totalSatsLabel, Tr("prizes_panel.unclaimed_sats")),
-            BuildList(_active, Tr("prizes_panel.active_title")).Named("ActivePrizes"),
-            BuildList(_history, Tr("prizes_panel.history_title"), more).Named("PrizeHistory"),
-            Theme::EmptyState("Gift", Tr("prizes_panel.empty_title"), Tr("prizes_panel.empty_text")).Ref(&_emptyState),
-        },
+        .contents =
+            {
+                SatsHero("Images/Pelto/Art/Prizes", &_totalSatsLabel, Tr("prizes_panel.unclaimed_sats")),
+                BuildList(_active, Tr("prizes_panel.active_title")).Named("ActivePrizes"),
+                BuildList(_history, Tr("prizes_panel.history_title"), more).Named("PrizeHistory"),
+                Theme::EmptyState("Gift", Tr("prizes_panel.empty_title"), Tr("prizes_panel.empty_text"))
+                    .Ref(&_emptyState),
+            },
     });
 }
 

@@ -10,7 +10,9 @@ namespace {
 
 Ui::Node Link(std::string_view icon, Color color, std::string_view nameKey, std::function<void()> open) {
     const Ui::Nodes parts{Theme::IconBadge(icon, color), Theme::Centered(Tr(nameKey), Theme::Strong.WithSize(13))};
-    return Theme::Card(Ui::Column{.gap = Theme::SmallGap, .children = parts}).Padding(Theme::Gap).OnTap(std::move(open));
+    return Theme::Card(Ui::Column{.gap = Theme::SmallGap, .children = parts})
+        .Padding(Theme::Gap)
+        .OnTap(std::move(open));
 }
 
 } // namespace
@@ -26,17 +28,20 @@ void DailyDrawHelpSectionController::OpenDiscord() const {
 void DailyDrawHelpSection::Build() {
     const Ui::Nodes links{
         Link("Friends", Theme::Accent, "daily_draw_panel.telegram", SupportUtility::OpenTelegram),
-        Link("Chat", PeltoSwatch::IndigoLight80, "daily_draw_panel.discord", Call(&DailyDrawHelpSectionController::OpenDiscord)),
+        Link("Chat", PeltoSwatch::IndigoLight80, "daily_draw_panel.discord",
+            Call(&DailyDrawHelpSectionController::OpenDiscord)),
         Link("Bell", PeltoSwatch::BlueLight60, "daily_draw_panel.twitter", SupportUtility::OpenTwitter),
     };
-    const Ui::Nodes help{SectionTitle(Tr("daily_draw_panel.help_title")), Ui::Grid{.columns = 3, .gap = Theme::Gap, .children = links}};
+    const Ui::Nodes help{
+        SectionTitle(Tr("daily_draw_panel.help_title")), Ui::Grid{.columns = 3, .gap = Theme::Gap, .children = links}};
     Ui::Build(*this, Ui::Column{
-        .gap = Theme::Gutter,
-        .children = {
-            Ui::Column{.gap = Theme::Gap, .children = help}.Ref(&_helpContainer),
-            Theme::Centered(PeltoStrings::PrizeLegalText(), Theme::Caption),
-        },
-    });
+                         .gap = Theme::Gutter,
+                         .children =
+                             {
+                                 Ui::Column{.gap = Theme::Gap, .children = help}.Ref(&_helpContainer),
+                                 Theme::Centered(PeltoStrings::PrizeLegalText(), Theme::Caption),
+                             },
+                     });
 }
 
 void DailyDrawHelpSection::Setup(std::shared_ptr<DailyDrawHelpSectionController> controller) {

@@ -31,13 +31,14 @@ void DailyDrawPrizesSection::Build() {
         Theme::Card(_jackpotCells.In(Ui::Column{.gap = Theme::Gap}), PeltoSwatch::OrangeDark80, Theme::Surface),
     };
     Ui::Build(*this, Ui::Column{
-        .gap = Theme::Gap,
-        .children = {
-            Ui::Column{.gap = Theme::Gap, .children = jackpots}.Ref(&_jackpotsContainer),
-            SectionTitle({}, &_prizesTitle),
-            Theme::Card(_prizeCells.In(Ui::Column{.gap = Theme::Gap})),
-        },
-    });
+                         .gap = Theme::Gap,
+                         .children =
+                             {
+                                 Ui::Column{.gap = Theme::Gap, .children = jackpots}.Ref(&_jackpotsContainer),
+                                 SectionTitle({}, &_prizesTitle),
+                                 Theme::Card(_prizeCells.In(Ui::Column{.gap = Theme::Gap})),
+                             },
+                     });
 }
 
 void DailyDrawPrizesSection::Setup(std::shared_ptr<DailyDrawPrizesSectionController> controller) {
@@ -53,22 +54,28 @@ void DailyDrawPrizesSection::Setup(std::shared_ptr<DailyDrawPrizesSectionControl
 void DailyDrawPrizesSection::BindJackpots() {
     const Tournament::CloudTournament& draw = Controller().Draw();
     Watch(HasSeveralJackpots(draw), [this](bool several) {
-        _jackpotsTitle->SetText(Tr(several ? "daily_draw_panel.jackpots_title" : "daily_draw_panel.single_jackpot_title"));
-        _jackpotsSubtitle->SetText(Tr(several ? "daily_draw_panel.jackpots_subtitle" : "daily_draw_panel.single_jackpot_subtitle"));
+        _jackpotsTitle->SetText(
+            Tr(several ? "daily_draw_panel.jackpots_title" : "daily_draw_panel.single_jackpot_title"));
+        _jackpotsSubtitle->SetText(
+            Tr(several ? "daily_draw_panel.jackpots_subtitle" : "daily_draw_panel.single_jackpot_subtitle"));
     });
     Watch(draw.JackpotPrizes(), [this](const std::vector<PrizeTier>& tiers) {
-        _jackpotCells.Show(tiers.size(), [&](JackpotCell& cell, std::size_t i) { cell.Setup(DailyDrawPrizesSectionController::JackpotTierForIndex(i), tiers[i].Amount); });
+        _jackpotCells.Show(tiers.size(), [&](JackpotCell& cell, std::size_t i) {
+            cell.Setup(DailyDrawPrizesSectionController::JackpotTierForIndex(i), tiers[i].Amount);
+        });
     });
     _prizesTitle->SetText(Tr("daily_draw_panel.runners_up_title"));
     Watch(draw.RunnerUpPrizes(), [this](const std::vector<PrizeTier>& tiers) {
-        _prizeCells.Show(tiers.size(), [&](PrizeCell& cell, std::size_t i) { cell.Setup(tiers[i].Count, tiers[i].Amount); });
+        _prizeCells.Show(
+            tiers.size(), [&](PrizeCell& cell, std::size_t i) { cell.Setup(tiers[i].Count, tiers[i].Amount); });
     });
 }
 
 void DailyDrawPrizesSection::BindStaticPrizes() {
     _prizesTitle->SetText(Tr("daily_draw_panel.prizes_title"));
     Watch(Controller().StaticPrizes(), [this](const std::vector<StaticPrize>& prizes) {
-        _prizeCells.Show(prizes.size(), [&](PrizeCell& cell, std::size_t i) { cell.Setup(prizes[i].Count, prizes[i].PrizeValue); });
+        _prizeCells.Show(
+            prizes.size(), [&](PrizeCell& cell, std::size_t i) { cell.Setup(prizes[i].Count, prizes[i].PrizeValue); });
     });
 }
 

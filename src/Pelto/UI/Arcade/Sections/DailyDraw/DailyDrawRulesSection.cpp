@@ -14,7 +14,8 @@ namespace Orvak::Pelto::UI::Arcade::Sections {
 DailyDrawRulesSectionController::DailyDrawRulesSectionController(ArcadeFactoryStack& stack)
     : _stack(stack), _rules{Tr("daily_draw_panel.rule_one"), Tr("daily_draw_panel.rule_two")} {
     if (const GameBootupConfig& config = stack.Core().GameBootupConfig(); config.HasJackpots()) {
-        _rules.push_back(Tr(config.HasBoosts() ? "daily_draw_panel.rule_progressive_jackpot" : "daily_draw_panel.rule_progressive_jackpot_no_boosts"));
+        _rules.push_back(Tr(config.HasBoosts() ? "daily_draw_panel.rule_progressive_jackpot"
+                                               : "daily_draw_panel.rule_progressive_jackpot_no_boosts"));
     }
     _rules.push_back(Tr("daily_draw_panel.rule_three"));
 }
@@ -35,12 +36,13 @@ void DailyDrawRulesSection::Build() {
     });
     const Ui::Nodes card{_ruleCells.In(Ui::Column{.gap = Theme::Gap}), fullRules.Named("FullRules")};
     Ui::Build(*this, Ui::Column{
-        .gap = Theme::Gap,
-        .children = {
-            SectionTitle(Tr("daily_draw_panel.rules_title")),
-            Theme::Card(Ui::Column{.gap = Theme::Gutter, .children = card}),
-        },
-    });
+                         .gap = Theme::Gap,
+                         .children =
+                             {
+                                 SectionTitle(Tr("daily_draw_panel.rules_title")),
+                                 Theme::Card(Ui::Column{.gap = Theme::Gutter, .children = card}),
+                             },
+                     });
 }
 
 void DailyDrawRulesSection::Setup(std::shared_ptr<DailyDrawRulesSectionController> controller) {

@@ -15,7 +15,8 @@ namespace Orvak::Pelto::UI::Arcade::Sections {
 namespace {
 
 std::string AmountText(const Boosts::BoostData& boost) {
-    const std::string stem = boost.Type == Boosts::BoostData::BoostType::Start ? "boosts_panel.start_boosted_" : "boosts_panel.iap_boosted_";
+    const std::string stem =
+        boost.Type == Boosts::BoostData::BoostType::Start ? "boosts_panel.start_boosted_" : "boosts_panel.iap_boosted_";
     return Tr(stem + (boost.Amount == 1 ? "one_sat" : "sats_amount"), {{"satsAmount", FormatAmount(boost.Amount)}});
 }
 
@@ -31,10 +32,13 @@ Ui::Node Tile(std::string_view icon, Color color, std::string_view captionKey, U
 } // namespace
 
 DailyDrawStatsSectionController::DailyDrawStatsSectionController(ArcadeFactoryStack& stack)
-    : _stack(stack), _hasJackpots(stack.Core().GameBootupConfig().HasJackpots()), _hasBoosts(stack.Core().GameBootupConfig().HasBoosts()) {
+    : _stack(stack),
+      _hasJackpots(stack.Core().GameBootupConfig().HasJackpots()),
+      _hasBoosts(stack.Core().GameBootupConfig().HasBoosts()) {
     const auto show = [this](const std::optional<Boosts::BoostData>& boost) {
         if (boost) _boosterAmount.SetValue(AmountText(*boost));
-        _lastBoost.SetValue(boost ? std::make_shared<BoostCellController>(*boost, _stack.Core().OneSecondTickTock()) : nullptr);
+        _lastBoost.SetValue(
+            boost ? std::make_shared<BoostCellController>(*boost, _stack.Core().OneSecondTickTock()) : nullptr);
     };
     stack.Services().CloudBoosts().LastBoost().Subscribe(show).AddTo(_subscriptions);
 }
@@ -44,7 +48,9 @@ Tournament::CloudTournament& DailyDrawStatsSectionController::Draw() const {
 }
 
 IObservable<std::string> DailyDrawStatsSectionController::JackpotTitle() const {
-    return HasSeveralJackpots(Draw()).Map([](bool several) { return Tr(several ? "daily_draw_panel.top_jackpot" : "daily_draw_panel.single_top_jackpot"); });
+    return HasSeveralJackpots(Draw()).Map([](bool several) {
+        return Tr(several ? "daily_draw_panel.top_jackpot" : "daily_draw_panel.single_top_jackpot");
+    });
 }
 
 IObservable<std::int64_t> DailyDrawStatsSectionController::SatsPrizePool() const {
@@ -60,8 +66,11 @@ IReadableData<bool> DailyDrawStatsSectionController::HasBooster() const {
     return _lastBoost.Map([hasBoosts = _hasBoosts](const BoostPointer& boost) { return hasBoosts && boost; });
 }
 
-IObservable<std::string> DailyDrawStatsSectionController::BoostText(IReadableData<std::string> (BoostCellController::*text)() const) const {
-    return _lastBoost.FlatMapLatest([text](const BoostPointer& boost) { return boost ? std::invoke(text, *boost) : Observable::Never<std::string>(); });
+IObservable<std::string> DailyDrawStatsSectionController::BoostText(
+    IReadableData<std::string> (BoostCellController::*text)() const) const {
+    return _lastBoost.FlatMapLatest([text](const BoostPointer& boost) {
+        return boost ? std::invoke(text, *boost) : Observable::Never<std::string>();
+    });
 }
 
 void DailyDrawStatsSectionController::JackpotDataTapped() {
@@ -70,23 +79,28 @@ void DailyDrawStatsSectionController::JackpotDataTapped() {
 
 void DailyDrawStatsSection::Build() {
     Ui::Build(*this, Ui::Column{
-        .gap = Theme::Gap,
-        .children = {
-            Theme::Centered(Tr("daily_draw_panel.title"), Theme::Title),
-            CountdownPill(&_timeRemainingLabel).AlignSelf(Ui::Align::Center),
-            Jackpot().Ref(&_jackpotData).OnQuietTap(Call(&DailyDrawStatsSectionController::JackpotDataTapped)).Named("Jackpot"),
-            Tiles(),
-        },
-    });
+                         .gap = Theme::Gap,
+                         .children =
+                             {
+                                 Theme::Centered(Tr("daily_draw_panel.title"), Theme::Title),
+                                 CountdownPill(&_timeRemainingLabel).AlignSelf(Ui::Align::Center),
+                                 Jackpot()
+                                     .Ref(&_jackpotData)
+                                     .OnQuietTap(Call(&DailyDrawStatsSectionController::JackpotDataTapped))
+                                     .Named("Jackpot"),
+                                 Tiles(),
+                             },
+                     });
 }
 
 Ui::Node DailyDrawStatsSection::Jackpot() {
     return Ui::Column{
         .gap = Theme::Gutter,
-        .children = {
-            SatsHero("Images/Pelto/Art/Draw", &_jackpotAmountLabel, {}, &_jackpotTitleLabel),
-            Booster().Ref(&_boosterData),
-        },
+        .children =
+            {
+                SatsHero("Images/Pelto/Art/Draw", &_jackpotAmountLabel, {}, &_jackpotTitleLabel),
+                Booster().Ref(&_boosterData),
+            },
     };
 }
 
@@ -101,18 +115,20 @@ Ui::Node DailyDrawStatsSection::Booster() {
         Ui::Label{.ref = &_boosterDateLabel, .style = Theme::Caption},
         Theme::Icon("Chevron", Theme::FaintInk, 20),
     };
-    return Theme::Card(Ui::Row{.gap = 10, .children = parts}, PeltoSwatch::GreenDark80, Theme::Surface).Padding(Theme::Gap);
+    return Theme::Card(Ui::Row{.gap = 10, .children = parts}, PeltoSwatch::GreenDark80, Theme::Surface)
+        .Padding(Theme::Gap);
 }
 
 Ui::Node DailyDrawStatsSection::Tiles() {
     return Ui::Grid{
         .gap = Theme::Gap,
-        .children = {
-            Tile("Tickets", Theme::Tickets, "daily_draw_panel.your_tickets", &_yourTicketsLabel),
-            Tile("Tickets", Theme::MutedInk, "daily_draw_panel.total_tickets", &_totalTicketsLabel),
-            Tile("Sats", Theme::Sats, "daily_draw_panel.prize_pool", &_prizePoolLabel),
-            Tile("Friends", Theme::Accent, "daily_draw_panel.players", &_totalPlayersLabel),
-        },
+        .children =
+            {
+                Tile("Tickets", Theme::Tickets, "daily_draw_panel.your_tickets", &_yourTicketsLabel),
+                Tile("Tickets", Theme::MutedInk, "daily_draw_panel.total_tickets", &_totalTicketsLabel),
+                Tile("Sats", Theme::Sats, "daily_draw_panel.prize_pool", &_prizePoolLabel),
+                Tile("Friends", Theme::Accent, "daily_draw_panel.players", &_totalPlayersLabel),
+            },
     };
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Pelto/UI/Arcade/ArcadeFactoryStack.h"
-#include "Pelto/UI/Binding/View.h"
 #include "Pelto/UI/Arcade/Cells/BoostCellController.h"
+#include "Pelto/UI/Binding/View.h"
 
 namespace Orvak::Pelto::Tournament {
 class CloudTournament;
@@ -23,7 +23,9 @@ public:
 
     [[nodiscard]] IReadableData<bool> HasBooster() const;
     [[nodiscard]] IObservable<std::string> BoosterName() const { return BoostText(&BoostCellController::OrvakId); }
-    [[nodiscard]] IObservable<std::string> TimeSinceBoost() const { return BoostText(&BoostCellController::TimeSinceBoost); }
+    [[nodiscard]] IObservable<std::string> TimeSinceBoost() const {
+        return BoostText(&BoostCellController::TimeSinceBoost);
+    }
     [[nodiscard]] IObservable<std::string> BoosterAmount() const { return _boosterAmount; }
 
     void JackpotDataTapped();
@@ -31,7 +33,8 @@ public:
 private:
     using BoostPointer = std::shared_ptr<BoostCellController>;
 
-    [[nodiscard]] IObservable<std::string> BoostText(IReadableData<std::string> (BoostCellController::*text)() const) const;
+    [[nodiscard]] IObservable<std::string> BoostText(
+        IReadableData<std::string> (BoostCellController::*text)() const) const;
 
     ArcadeFactoryStack& _stack;
     bool _hasJackpots;
