@@ -15,7 +15,7 @@ constexpr float GlowDegreesPerSecond = -6;
 } // namespace
 
 void InterstitialBehaviour::BuildInterstitial(std::string name, const Ui::Node& contents) {
-    const Ui::Node background = Ui::Shape{.style = {.color = Theme::Backdrop.WithAlpha(0.94f)}}.Ref(&_background);
+    const Ui::Node background = Ui::Shape{.style = {.color = Theme::Backdrop.WithAlpha(0.97f)}}.Ref(&_background);
     const Ui::Node safeArea = Ui::Box{.children = {contents}}.Ref(&_contents).With<CanvasSafeArea>();
     Ui::Build(*this, Ui::Box{.children = {background, safeArea}}.Fill().BlocksTouches().Named(std::move(name)));
 }

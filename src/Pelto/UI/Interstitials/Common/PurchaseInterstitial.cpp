@@ -88,6 +88,8 @@ void PurchaseInterstitialPopup::Build() {
         .onTap = Call(&PurchaseInterstitialController::SecondaryButtonTapped),
     });
     BuildCommon("PurchaseInterstitial", Theme::Tickets, {primary, secondary});
+    // Room for the longer step, so that the picture stays where it is when the texts change.
+    Message()->Place().minSize.y = 260;
 }
 
 void PurchaseInterstitialPopup::Setup(std::shared_ptr<PurchaseInterstitialController> controller) {

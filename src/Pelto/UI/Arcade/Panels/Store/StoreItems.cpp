@@ -61,7 +61,7 @@ void StoreCubesConsumableItem::Build() {
         .gap = Theme::SmallGap,
         .children =
             {
-                Ui::Image{.ref = &_itemImage}.Height(84),
+                Ui::Image{.ref = &_itemImage}.Height(84).Margin({0, 4, 0, 0}),
                 Theme::Figure(Theme::Emblem::Cube, &_cubesLabel, Theme::Heading).AlignSelf(Ui::Align::Center),
                 purchase.Margin({0, 4, 0, 0}),
                 Ui::Embed(&_badge).Anchor(Ui::At::Top, {0, 8}),

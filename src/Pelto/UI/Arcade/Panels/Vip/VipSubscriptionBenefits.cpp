@@ -8,7 +8,7 @@ namespace {
 
 Ui::Node BenefitLine(std::string text, Ui::LabelRef* ref = nullptr) {
     const Ui::Label label{.ref = ref, .text = std::move(text), .style = Theme::Body};
-    return Ui::Row{.gap = 10, .children = {Theme::IconBadge("Check", Theme::Good, 24), label.Grow()}};
+    return Ui::Row{.gap = 10, .children = {Theme::Icon("Check", Theme::Good, 20), label.Grow()}};
 }
 
 } // namespace
@@ -19,7 +19,7 @@ void SubscriptionGameItem::Build() {
         .style = Theme::Caption.WithColor(Theme::MutedInk),
         .align = Ui::TextAlign::Center,
         .maxLines = 2};
-    Ui::Build(*this, Ui::Column{.gap = 4, .children = {icon, name}}.Width(72));
+    Ui::Build(*this, Ui::Column{.gap = 4, .children = {icon, name}}.Width(84));
 }
 
 void SubscriptionGameItem::Setup(const SupportedGameData& game) {
@@ -30,8 +30,9 @@ void SubscriptionGameItem::Setup(const SupportedGameData& game) {
 void VipSubscriptionBenefits::Build() {
     const Ui::Node learnMore = Theme::Button({
         .text = Tr("subscription_panel.learn_more"),
-        .kind = Theme::ButtonKind::Secondary,
-        .small = true,
+        .kind = Theme::ButtonKind::Quiet,
+.small = true,
+.icon = Theme::Icon("Info", Theme::MutedInk, 18),
         .onTap = Call(&VipSubscriptionBenefitsController::OpenLearnMore),
     });
     const Ui::Column offer{
