@@ -31,8 +31,8 @@ void VipSubscriptionBenefits::Build() {
     const Ui::Node learnMore = Theme::Button({
         .text = Tr("subscription_panel.learn_more"),
         .kind = Theme::ButtonKind::Quiet,
-.small = true,
-.icon = Theme::Icon("Info", Theme::MutedInk, 18),
+        .small = true,
+        .icon = Theme::Icon("Info", Theme::MutedInk, 18),
         .onTap = Call(&VipSubscriptionBenefitsController::OpenLearnMore),
     });
     const Ui::Column offer{

@@ -1,0 +1,128 @@
+#include "Pelto/Avatar/AvatarService.h"
+#include "Pelto/Iap/IapService.h"
+#include "Sandbox/Backend/Features/Rewards.h"
+#include "support/SampleHostFixture.h"
+
+namespace Orvak::Testing {
+namespace {
+
+class StartUpInterstitialsTest : public SampleHostFixture {
+protected:
+    /// Launches again, and gives the name of what greets the player; the empty text if nothing does.
+    std::string Relaunch(const std::string& meanwhile = {}) {
+        Play("restart\n" + meanwhile + "\nwait 3");
+        Sdk().SceneLoaded("HomeScreen");
+        Play("wait 2");
+        for (const std::string kind : {"VipBonus", "Promo", "AvatarSpin", "Claim"}) {
+            if (!Drive::Target{.path = {kind + "Interstitial"}}.FindAll().empty()) return kind;
+        }
+        return "";
+    }
+
+    void BecomeMember() {
+        Play("db set device:membership/expiresAt 1999999999000");
+        Sdk().IapService().RestorePurchases();
+    }
+
+    /// A promotion that ends on 18 January 2030, with `changes` laid over it.
+    static void Promote(const std::string& id, const DynamicMap& changes = {}) {
+        const auto text = [](const char* english) { return DynamicMap{{"en", english}}; };
+        DynamicMap promotion{{"enablePromotion", true}, {"promotionId", id}, {"gameId", "reefdash"},
+            {"endDateUtc", 1'894'924'800'000}, {"minimumHoursSinceInstall", 0}, {"downloadUrl", "https://get.example"},
+            {"titleNew", text("Try it")}, {"titleInstalled", text("Come back")},
+            {"subtitleNew", text("Ends in {{timeRemaining}}")}};
+        World().state.ledger.Set("bootup/gameBootupConfig/gamePromotion", promotion.Merge(changes));
+    }
+
+    void WearAnAvatar() {
+        auto& avatars = Sdk().Services().AvatarService();
+        avatars.EnableListeners(true);
+        Play("wait 0.1");
+        const auto owned = avatars.AvatarInventory().Value();
+        avatars.PostCurrentAvatar({owned->Bodies()[0], owned->Screens()[0], owned->ColorPalettes()[0]}, true);
+        Play("wait 0.1");
+    }
+
+    static void Win(std::int64_t sats) {
+        Sandbox::GrantReward(World().backend, Sdk().UserId(), {"draw", "Draw", sats});
+    }
+
+    /// The link that the phone is asked to open when the script runs.
+    std::string LinkOpenedBy(std::string_view script) {
+        std::string opened;
+        const Connection listening = World().phone.UrlOpened.Connect([&](const std::string& url) { opened = url; });
+        Play(script);
+        return opened;
+    }
+};
+
+TEST_F(StartUpInterstitialsTest, EachWaitsForThoseBeforeIt) {
+    BecomeMember();
+    Promote("spring");
+    WearAnAvatar();
+    Play("db set users/{uid}/profile/hasCashedOut/{game} true");
+    Win(2100);
+
+    EXPECT_EQ(Relaunch(), "VipBonus");
+    Play("back\nwait 1\nabsent #VipBonusInterstitial");
+    EXPECT_EQ(Relaunch(), "VipBonus");
+    Play("tap \"Collect\"\nwait 1\nabsent #VipBonusInterstitial");
+
+    EXPECT_EQ(Relaunch(), "Promo");
+    EXPECT_EQ(Relaunch(), "AvatarSpin");
+    Play("tap \"Spin now\"\nuntil #AvatarSlotMachinePanel\nabsent #AvatarSpinInterstitial");
+
+    Play("db set esports:inventories/{uid}/bank/avatarSpins 0");
+    EXPECT_EQ(Relaunch(), "Claim");
+    Play("expect \"You won 2,100 sats!\"");
+    EXPECT_EQ(Relaunch(), "");
+}
+
+TEST_F(StartUpInterstitialsTest, ASlowStartUpShowsNoneAndKeepsThePrizeForTheNext) {
+    Win(1);
+    EXPECT_EQ(Relaunch("net hold /bootup\nwait 0.5\nskip 31\nnet release"), "");
+    EXPECT_EQ(Relaunch(), "Claim");
+    Play("expect \"You won 1 sat!\"");
+}
+
+TEST_F(StartUpInterstitialsTest, AFreeSpinIsOfferedOnlyAfterACashOut) {
+    WearAnAvatar();
+    EXPECT_EQ(Relaunch(), "");
+}
+
+TEST_F(StartUpInterstitialsTest, APromotionKeepsToItsDatesAndItsAudience) {
+    Promote("over", {{"endDateUtc", 1'894'000'000'000}});
+    EXPECT_EQ(Relaunch(), "");
+    Promote("veterans", {{"minimumHoursSinceInstall", 1}});
+    EXPECT_EQ(Relaunch(), "");
+    Play("skip 3600");
+    EXPECT_EQ(Relaunch(), "Promo");
+    Play("expect \"Try it\"\nexpect \"Ends in 2d 10h\"");
+    EXPECT_EQ(LinkOpenedBy("tap \"Download Reef Dash\"\nwait 0.5"), "https://get.example");
+
+    Play("db set device:settings/apps {\"example.orvak.reefdash\": \"Reef Dash\"}");
+    Promote("newcomers");
+    EXPECT_EQ(Relaunch(), "");
+    Promote("everyone", {{"showIfInstalled", true}});
+    EXPECT_EQ(Relaunch(), "Promo");
+    Play("expect \"Come back\"");
+    EXPECT_EQ(LinkOpenedBy("tap \"Play Reef Dash\"\nwait 0.5"), "example.orvak.reefdash://open");
+}
+
+TEST_F(StartUpInterstitialsTest, ThePrizeLogsADismissalOnlyFromItsCloseButton) {
+    const auto actionsAfter = [&](const std::string& script) {
+        Win(40);
+        EXPECT_EQ(Relaunch(), "Claim");
+        Play("absent \"Share\"\n" + script + "\nwait 1\nabsent #ClaimInterstitial");
+        std::string actions;
+        for (const Dynamic& event : Events("claim_sats_interstitial")) actions += event["action"].StringOr() + ' ';
+        return actions;
+    };
+    EXPECT_EQ(actionsAfter("back"), "");
+    EXPECT_EQ(actionsAfter("tap #Close"), "dismiss ");
+    EXPECT_EQ(actionsAfter("tap \"Claim my prize\""), "dismiss claim ");
+}
+
+} // namespace
+
+} // namespace Orvak::Testing

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Drive/Target.h"
+#include "Pelto/UI/Arcade/ArcadeController.h"
+#include "Pelto/UI/Arcade/ArcadeFactoryStack.h"
+#include "Pelto/UI/Interstitials/InterstitialService.h"
+#include "Pelto/UI/OverlayController.h"
+#include "Sandbox/World.h"
+#include "support/SampleHost/SampleHost.h"
+#include "support/ScreenFixture.h"
+
+namespace Orvak::Testing {
+
+/// The sample host on screen, with the start-up's interstitial out of the way.
+class SampleHostFixture : public ScreenFixture {
+protected:
+    SampleHostFixture() : ScreenFixture({.host = SampleHost()}) {
+        Sdk().SceneLoaded("HomeScreen");
+        Play("wait 1.5");
+        Interstitials().ClearCurrentInterstitial();
+    }
+
+    static Sandbox::World& World() { return Sandbox::World::Current(); }
+    static Pelto::UI::InterstitialService& Interstitials() { return Sdk().Services().InterstitialService(); }
+    static Pelto::UI::Arcade::ArcadeFactoryStack& Stack() {
+        return Sdk().ResolveOverlayController().ArcadeController().Stack();
+    }
+
+    /// The parameters of each analytics event of that name.
+    static std::vector<Dynamic> Events(std::string_view name) {
+        std::vector<Dynamic> found;
+        for (const auto& event : World().cloud.Analytics().Events()) {
+            if (event.name == name) found.push_back(event.details);
+        }
+        return found;
+    }
+};
+
+} // namespace Orvak::Testing
