@@ -1,5 +1,6 @@
 #include "Pelto/UI/Alerts/FatalErrorController.h"
 
+#include "Pelto/Auth/AuthControl.h"
 #include "Pelto/Core/GameBootupConfig.h"
 #include "Pelto/Core/SupportUtility.h"
 #include "Pelto/Localization/PeltoStrings.h"
@@ -11,7 +12,8 @@ namespace {
 std::string PlayerName() {
     const PeltoSDK& sdk = PeltoSDK::Instance();
     if (std::string id = sdk.OrvakId().Value(); !id.empty()) return id;
-    if (std::string id = sdk.UserId(); !id.empty()) return id;
+    // An error can come before anybody has signed in, when asking for the id outright would itself be reported.
+    if (std::string id = sdk.Core().AuthControl().User().UserData().Value().UserId; !id.empty()) return id;
     return Tr("home_panel.player");
 }
 
