@@ -122,8 +122,6 @@ void Settle(Backend& backend, const std::string& eventId) {
     for (const auto& [userId, entry] : event["entries"].Entries()) {
         if (entry["score"].Int64Or() > 0) entries.push_back({userId, entry["score"].AsInt64()});
     }
-    // Player ids differ from run to run, so they must not decide the order.
-    std::ranges::stable_sort(entries, {}, &Entry::tickets);
 
     Random luck = LuckAt(end - std::chrono::seconds(1));
     for (const std::int64_t sats : PrizesOf(backend, event)) {
