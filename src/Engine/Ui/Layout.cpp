@@ -55,6 +55,18 @@ void ShareOut(Layout::Children children, std::vector<float>& sizes, float room, 
     }
 }
 
+/// Leaves out views that have hidden all their parts. They cannot hide themselves, and would leave a double gap.
+std::vector<Element*> WithoutEmptied(Layout::Children children, float width) {
+    std::vector<Element*> shown;
+    for (Element* child : children) {
+        const auto parts = child->Owner().Children();
+        const bool emptied = !parts.empty() && std::ranges::none_of(parts, &Engine::Object::IsActive) &&
+                             child->Placement().grow <= 0 && MeasureWithMargin(*child, width).y <= 0;
+        if (!emptied) shown.push_back(child);
+    }
+    return shown;
+}
+
 float Tallest(Layout::Children children, float width) {
     float height = 0;
     for (Element* child : children) height = std::max(height, MeasureWithMargin(*child, width).y);
@@ -173,7 +185,8 @@ std::vector<float> ColumnLayout::Heights(Children children, Vec2 room) const {
     return heights;
 }
 
-Vec2 ColumnLayout::Measure(Children children, float availableWidth) {
+Vec2 ColumnLayout::Measure(Children all, float availableWidth) {
+    const std::vector<Element*> children = WithoutEmptied(all, availableWidth);
     Vec2 size{0, Gaps(children.size(), _gap)};
     for (Element* child : children) {
         const Vec2 wanted = MeasureWithMargin(*child, availableWidth);
@@ -182,7 +195,8 @@ Vec2 ColumnLayout::Measure(Children children, float availableWidth) {
     return size;
 }
 
-void ColumnLayout::Arrange(Children children, const Rect& area) {
+void ColumnLayout::Arrange(Children all, const Rect& area) {
+    const std::vector<Element*> children = WithoutEmptied(all, area.width);
     const std::vector<float> heights = Heights(children, area.Size());
     const std::vector<float> starts = Distribute(heights, area.height, _gap, _justify);
     for (std::size_t i = 0; i < children.size(); ++i) {

@@ -23,6 +23,8 @@ TEST_F(LayoutTest, PlacesChildrenAsEachContainerSays) {
         {"by weight", Row{.align = Align::Stretch, .children = {other, Spacer(), a.Grow(2)}}, {200, 0, 200, 800}},
         {"a row centres", Row{.justify = Justify::SpaceBetween, .children = {other, fixed}}, {360, 390, 40, 20}},
         {"the hidden take no room", Row{.gap = 9, .children = {other.Hidden(), fixed}}, {0, 390, 40, 20}},
+        {"nor the emptied a gap", Column{.gap = 9, .children = {Box{.children = {other.Hidden()}}, a.Height(20)}},
+            {0, 780, 400, 20}},
         {"a grid wraps", Grid{.columns = 2, .gap = 20, .children = {other, other, a.Aspect(2)}}, {0, 635, 190, 95}},
         {"a limit centres", Column{.children = {a.Height(10).MaxWidth(100)}}, {150, 790, 100, 10}},
         {"an anchor ignores padding", Box{.padding = 50, .children = {fixed.Anchor(At::TopRight, {-4, 0})}},

@@ -5,8 +5,16 @@
 #include "Pelto/UI/Arcade/Framework/SafeAreaLayout.h"
 #include "Pelto/UI/Arcade/Headers/Header.h"
 #include "Pelto/UI/Arcade/Registry/ArcadeViews.h"
+#include "Pelto/UI/InterfaceConstants.h"
 
 namespace Orvak::Pelto::UI::Arcade {
+namespace {
+
+constexpr const char* TopGlowName = "TopGlow";
+/// On a tablet the cards keep a phone's width.
+constexpr float MaxContentsWidth = InterfaceConstants::MainPanelWidth + 2 * Theme::Gutter;
+
+} // namespace
 
 void PanelBehaviour::BuildPanel(const PanelLayout& layout) {
     const Ui::Node main =
@@ -42,6 +50,7 @@ void PanelBehaviour::BuildPanel(const PanelLayout& layout) {
         Ui::Box{.children = faded}.Ref(&_visibilityGroup),
     };
     Ui::Build(*this, Ui::Box{.children = layers}.Fill().BlocksTouches().Named(layout.name));
+    if (Engine::Object* glow = Owner().Find(TopGlowName); glow && _scroll) glow->Add<ScrollingPinnedImage>(_scroll);
 }
 
 Ui::Node PanelBehaviour::ScrollingContents(const PanelLayout& layout) {
@@ -50,7 +59,7 @@ Ui::Node PanelBehaviour::ScrollingContents(const PanelLayout& layout) {
         .ref = &_scroll,
         .children =
             {
-                Ui::Box{.children = {column.Ref(&_contents)}}.With<ArcadeSafeContents>(),
+                Ui::Box{.children = {column.MaxWidth(MaxContentsWidth).Ref(&_contents)}}.With<ArcadeSafeContents>(),
                 layout.footer ? Ui::Node() : Ui::Embed<ArcadeSafeFooter>(),
             },
     };
@@ -94,8 +103,8 @@ void PanelBehaviour::Update() {
 }
 
 Ui::Node TopGlow(Color color) {
-    return Ui::Shape{.style = {.color = color.WithAlpha(0.38f), .gradientTo = color.WithAlpha(0)}}.Height(380).Dock(
-        Ui::At::Top);
+    const Ui::Shape glow{.style = {.color = color.WithAlpha(0.38f), .gradientTo = color.WithAlpha(0)}};
+    return glow.Height(380).Dock(Ui::At::Top).Named(TopGlowName);
 }
 
 Ui::Node SectionTitle(std::string text, Ui::LabelRef* ref) {

@@ -76,7 +76,7 @@ protected:
     virtual void BindContents() {}
 };
 
-/// A soft light in the colour of a panel's feature, for `PanelLayout::background`.
+/// A soft light in the colour of a panel's feature, for `PanelLayout::background`. It scrolls away with the contents.
 Ui::Node TopGlow(Color color);
 
 /// The heading of a group of cards.

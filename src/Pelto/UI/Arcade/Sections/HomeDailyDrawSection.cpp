@@ -61,8 +61,8 @@ Ui::Node HomeDailyDrawSection::Prize() {
 
 Ui::Node HomeDailyDrawSection::Entry() {
     const Ui::Nodes parts{
-        Theme::Figure(Theme::Emblem::Ticket, &_yourTicketsLabel),
-        Ui::Label{.text = Tr("home_panel.your_tickets"), .style = Theme::Muted.WithSize(13), .fit = true}.Grow(),
+        Ui::Label{.text = Tr("daily_draw_panel.your_tickets"), .style = Theme::Muted.WithSize(13), .fit = true},
+        Theme::Figure(Theme::Emblem::Ticket, &_yourTicketsLabel).Grow(),
         CountdownPill(&_timeRemainingLabel),
     };
     return Ui::Row{.padding = {Theme::Gutter, 10, Theme::Gap, 10}, .gap = Theme::SmallGap, .children = parts}

@@ -16,7 +16,7 @@ void ClaimPanel::Build() {
         .onTap = Call(&ClaimPanelController::ViewPrizes)});
     BuildPanel({
         .name = "ClaimPanel",
-        .background = TopGlow(PeltoSwatch::OrangeDark20),
+        .background = TopGlow(PeltoSwatch::BrandBlue),
         .contents =
             {
                 Summary(),

@@ -15,7 +15,7 @@ void PrizesPanel::Build() {
     });
     BuildPanel({
         .name = "PrizesPanel",
-        .background = TopGlow(PeltoSwatch::OrangeDark20),
+        .background = TopGlow(PeltoSwatch::BrandIndigo),
         .contents =
             {
                 SatsHero("Images/Pelto/Art/Prizes", &_totalSatsLabel, Tr("prizes_panel.unclaimed_sats")),
