@@ -2,6 +2,8 @@
 
 #include "Pelto/Account/AccountService.h"
 #include "Pelto/Account/CloudAccount.h"
+#include "Pelto/Ads/AdsService.h"
+#include "Pelto/Auth/AuthControl.h"
 #include "Pelto/Avatar/AvatarService.h"
 #include "Pelto/Boosts/CloudBoosts.h"
 #include "Pelto/Claim/ClaimService.h"
@@ -66,6 +68,7 @@ struct PeltoServices::Members {
         app, core, cloudProfile, wizardController, iapService, avatarService, esportsService};
     Pelto::BootupAppChecker bootupAppChecker{core, iapService};
     Claim::ClaimService claimService{core, accountService, cloudPrizes, cloudProfile, cloudSettings, sheetService};
+    Pelto::AdsService adsService{core.AuthControl().User(), cloudAccount, cloudProfile};
     Pelto::TermsConditionsService termsConditionsService{core};
     Pelto::NostrService nostrService{core};
 };
@@ -176,6 +179,10 @@ BootupAppChecker& PeltoServices::BootupAppChecker() const {
 
 Claim::ClaimService& PeltoServices::ClaimService() const {
     return _members->claimService;
+}
+
+AdsService& PeltoServices::AdsService() const {
+    return _members->adsService;
 }
 
 TermsConditionsService& PeltoServices::TermsConditionsService() const {

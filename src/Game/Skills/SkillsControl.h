@@ -30,6 +30,7 @@ public:
     /// Whether the player can afford an upgrade that has not been marked as shown.
     [[nodiscard]] bool NewUpgradeAvailable() const;
     void MarkShownUpgrades();
+    void ResetShownUpgrade(std::string_view type) { _upgradeArrowsSeen.erase(type); }
     void ResetShownUpgrades() { _upgradeArrowsSeen.clear(); }
 
 private:

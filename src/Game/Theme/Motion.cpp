@@ -1,6 +1,8 @@
 #include "Game/Theme/Motion.h"
 
+#include "Base/Text.h"
 #include "Engine/Animation/Tweens.h"
+#include "Engine/Ui/Widgets/LabelWidget.h"
 
 namespace Orvak::Velmora {
 namespace {
@@ -18,6 +20,11 @@ Motion::Step Motion::PopIn(float delay) {
         object.SetScale(0);
         Tweens::Scale(object, 1, 0.35f).SetEase(Ease::OutBack).SetDelay(delay);
     };
+}
+
+void Motion::CountUp(Ui::LabelWidget& label, int value) {
+    Tweens::Progress(
+        label, 0.9f, [&label, value](double t) { label.SetText(Text::Thousands(std::lround(value * t))); });
 }
 
 Motion::Step Motion::Pulse(float scale, float period) {

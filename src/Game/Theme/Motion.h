@@ -6,6 +6,10 @@ namespace Orvak::Engine {
 class Object;
 }
 
+namespace Orvak::Ui {
+class LabelWidget;
+}
+
 /// Small animations that give an element life, as in `node.Then(Motion::Pulse())`. Times are in seconds. Two that
 /// change the same property need an object each.
 namespace Orvak::Velmora::Motion {
@@ -14,6 +18,9 @@ using Step = std::function<void(Engine::Object&)>;
 
 /// Grows from nothing, a little too far, and settles.
 Step PopIn(float delay = 0);
+
+/// Lets the label run up from 0 to `value`.
+void CountUp(Ui::LabelWidget& label, int value);
 
 // These go on for ever.
 Step Pulse(float scale = 1.05f, float period = 1.4f);

@@ -74,6 +74,19 @@ Ui::Node Theme::Bar(Ui::ImageRef* fill, std::string_view fillPicture) {
     return Panel("Ui/BarTrack", 0, Panel(fillPicture, 0, {}, fill)).Height(18);
 }
 
+Ui::Node Theme::StarArc(std::span<Ui::ImageRef, 3> stars, float size) {
+    return Row(0, {
+                      Picture("Icons/StarEmpty", size, &stars[0]).Rotated(14).Offset({0, -size * 0.12f}),
+                      Picture("Icons/StarEmpty", size * 1.3f, &stars[1]).Offset({0, size * 0.06f}),
+                      Picture("Icons/StarEmpty", size, &stars[2]).Rotated(-14).Offset({0, -size * 0.12f}),
+                  });
+}
+
+Ui::Node Theme::RewardCard(std::string_view card, const Ui::Node& icon, std::string text, Ui::LabelRef* label) {
+    const Ui::Column content{.gap = -2, .children = {icon, Line(std::move(text), Heading.WithSize(18), label)}};
+    return Panel(card, {6, 7, 6, 8}, content).Width(76);
+}
+
 Ui::Node Theme::Tappable(const Ui::Node& node, Action onTap, ButtonRef* ref) {
     return node.With<Tessarin::AnimatedButton>(ref, std::move(onTap));
 }
@@ -104,6 +117,11 @@ Ui::Node Theme::RoundButton(
 
 Ui::Node Theme::CloseButton(Action onTap) {
     return Tappable(Picture("Ui/Close", 44), std::move(onTap)).Named("CloseButton");
+}
+
+Ui::Node Theme::MenuButton(std::string_view color, std::string_view icon, std::string caption, Action onTap) {
+    return RoundButton(color, icon, std::move(onTap), 64)
+        .Plus(Text(std::move(caption), Outlined(14)).Anchor(Ui::At::Bottom, {0, -8}));
 }
 
 Ui::Node Theme::Dialog(const DialogOptions& options) {

@@ -58,6 +58,11 @@ Ui::Node Spotlight(const Ui::Node& subject, float height, Color rays = Sun);
 /// A track that `fill` fills from the left.
 Ui::Node Bar(Ui::ImageRef* fill, std::string_view fillPicture = "Ui/BarFill");
 
+/// Three empty stars, the middle one raised and larger than `size`.
+Ui::Node StarArc(std::span<Ui::ImageRef, 3> stars, float size);
+/// A small card with an icon above a word or a figure.
+Ui::Node RewardCard(std::string_view card, const Ui::Node& icon, std::string text, Ui::LabelRef* label = nullptr);
+
 /// Makes anything an animated button.
 Ui::Node Tappable(const Ui::Node& node, Action onTap, ButtonRef* ref = nullptr);
 
@@ -80,6 +85,8 @@ Ui::Node Button(const ButtonOptions& options);
 Ui::Node RoundButton(
     std::string_view color, std::string_view glyph, Action onTap, float size = 52, Ui::ImageRef* glyphImage = nullptr);
 Ui::Node CloseButton(Action onTap);
+/// A large round button with a caption, for the bottom of a screen.
+Ui::Node MenuButton(std::string_view color, std::string_view icon, std::string caption, Action onTap);
 
 struct DialogOptions {
     std::string title;

@@ -1,0 +1,161 @@
+#include "Game/Creatures/Crab.h"
+
+#include "Base/Random.h"
+#include "Base/Runtime.h"
+#include "Engine/Animation/Animator.h"
+#include "Game/Bootstrap/RemoteValues.h"
+#include "Game/Creatures/CrabAnimation.h"
+#include "Game/Save/GameDataControl.h"
+#include "Game/Shop/GemPayment.h"
+#include "Game/Shop/ShopPopup.h"
+#include "Game/Tessarin/Board/Board.h"
+#include "Game/Tessarin/Bubbles/ColorBubble.h"
+#include "Game/Tessarin/Core/Art.h"
+#include "Game/Tessarin/Core/GameConfiguration.h"
+#include "Game/Tessarin/Core/GameplayConstants.h"
+#include "Game/Tessarin/Launcher/PlayerBubbles.h"
+#include "Game/Tessarin/Round/Playfield.h"
+#include "Game/Tessarin/Screens/GameScreen.h"
+#include "Game/Theme/Motion.h"
+#include "Game/Theme/Puppet.h"
+
+namespace Orvak::Velmora {
+namespace {
+
+using namespace Tessarin;
+using BubbleType = CrabControl::BubbleType;
+
+constexpr int RowsSearched = 12;
+constexpr float InputLockSeconds = 0.2f;
+
+/// Canvas units for each pixel of the crab's pictures.
+constexpr float Scale = 0.6f;
+
+std::string_view BoosterOf(BubbleType type) {
+    switch (type) {
+    case BubbleType::CircleBomb: return PurchasableBoosterBubbleType::CircleBomb;
+    case BubbleType::HorizontalBomb: return PurchasableBoosterBubbleType::HorizontalBomb;
+    default: return PurchasableBoosterBubbleType::RainbowBubble;
+    }
+}
+
+/// Centres `node` on a pixel of the crab's pictures, counted from their top left.
+Ui::Node AtPixel(const Ui::Node& node, Vec2 pixel) {
+    return node.Anchor(Ui::At::TopLeft, Vec2{pixel.x, -pixel.y} * Scale).Pivot(Ui::At::Center);
+}
+
+} // namespace
+
+CrabControl& CrabControl::Instance() {
+    return Runtime::Current().Singleton<CrabControl>();
+}
+
+void CrabControl::SpawnCrab(GameScreen& screen, Engine::Object& parent) {
+    if (!IsCrabOnScreen() && CanSpawnCrab()) _crab = &Ui::Create<Crab>(parent, screen, ConfigForChance());
+}
+
+bool CrabControl::CanSpawnCrab() {
+    return RemoteValues::Roll(RemoteValues::CrabSpawnChance);
+}
+
+CrabControl::CrabConfig CrabControl::ConfigForChance() {
+    constexpr std::array boosters{BubbleType::ColorBomb, BubbleType::CircleBomb, BubbleType::HorizontalBomb};
+    const bool regular = RemoteValues::Roll(RemoteValues::CrabColorBubbleChance);
+    return GetConfig(regular ? BubbleType::RegularBubble : Random::Shared().Pick(boosters));
+}
+
+CrabControl::CrabConfig CrabControl::GetConfig(BubbleType type) {
+    return {type, type == BubbleType::RegularBubble ? BubbleCategory::Regular : BubbleCategory::Booster};
+}
+
+std::optional<ColorBubbleType> Crab::FindRegularBubbleType(const Level& level) {
+    std::vector<ColorBubbleType> colors;
+    int rowsWalked = 0;
+    for (auto row = level.Tiles().rbegin(); row != level.Tiles().rend() && rowsWalked < RowsSearched; ++row) {
+        for (Bubble* bubble : *row) {
+            const auto* colored = As<ColorBubble>(bubble);
+            if (colored && std::ranges::find(colors, colored->Type()) == colors.end())
+                colors.push_back(colored->Type());
+        }
+        if (!colors.empty()) ++rowsWalked;
+    }
+    return colors.empty() ? std::nullopt : std::optional(Random::Shared().Pick(colors));
+}
+
+void Crab::OnCreated() {
+    if (!OffersBooster()) _activeRegularBubble = FindRegularBubbleType(_gameScreen.Field().Board().Grid());
+    const Ui::Node crab = Ui::Box{
+        .children =
+            {
+                Sign().Named("Sign"),
+                Puppet::Layer("Crab/LegsLeft").Named("LegsLeft"),
+                Puppet::Layer("Crab/LegsRight").Named("LegsRight"),
+                Puppet::Layer("Crab/ClawLeft").Then(Motion::Sway(9, 1.1f)),
+                Puppet::Layer("Crab/ClawRight"),
+                Puppet::BlinkingLayer("Crab/Body", &_body).Then(Motion::Bob(2, 0.9f)),
+            },
+    };
+    Ui::Build(
+        *this, crab.Size(180 * Scale, 200 * Scale).Anchor(Ui::At::Bottom).OnTap([this] { OnClick(); }).Named("Crab"));
+    AnimateCrab();
+}
+
+Ui::Node Crab::Sign() {
+    Engine::Sprite offer;
+    if (OffersBooster()) offer = Art::OfBooster(BoosterOf(_crabConfig.Type));
+    if (_activeRegularBubble) offer = Art::Of(*_activeRegularBubble);
+    const Ui::Node price =
+        Theme::Row(1, {Theme::Picture("Icons/Gem", 14), Theme::Text(std::to_string(Price()), Theme::Outlined(13))});
+    return Puppet::Layer(OffersBooster() ? "Crab/SignGold" : "Crab/Sign")
+        .Plus(AtPixel(Ui::Image{.sprite = offer}.Size(48 * Scale), {132, 36}).Then(Motion::Pulse(1.1f, 1)))
+        .Plus(AtPixel(price, {132, 73}));
+}
+
+void Crab::AnimateCrab() {
+    _animator = &CrabAnimation::AddTo(Owner());
+    _animator->SetBool("Sign", Random::Shared().Value() <= 0.5f);
+}
+
+void Crab::Update() {
+    if (_animator->CurrentState() == CrabAnimation::EndState) Owner().Destroy();
+}
+
+int Crab::Price() const {
+    const GameConfiguration& config = GameConfiguration::Main();
+    return OffersBooster() ? config.CrabBoosterCost : config.CrabRegularBubbleCost;
+}
+
+void Crab::OnClick() {
+    const PlayerBubbles& deck = _gameScreen.Field().Deck();
+    if (!deck.HasBubblesLeftToShoot() || deck.IsPlayingEndGameSequence()) return;
+    _gameScreen.LockInput();
+    // The wait is the screen's, as the crab may have left before it ends.
+    _gameScreen.After(InputLockSeconds, [&screen = _gameScreen] { screen.UnlockInput(); });
+
+    if (deck.IsSpecialBubbleActive() || (!OffersBooster() && !_activeRegularBubble)) return;
+    if (GameDataControl::Instance().NumGems() < Price()) return OfferShop();
+    Buy();
+}
+
+void Crab::Buy() {
+    if (!GemPayment{OffersBooster() ? "buy_crab_booster" : "buy_crab_regular", Price()}.Run()) return;
+    if (OffersBooster()) {
+        _gameScreen.ApplyBooster(BoosterOf(_crabConfig.Type));
+    } else {
+        _gameScreen.Field().Deck().CreateBoosterColorBubble(
+            *_activeRegularBubble, GameplayConstants::BoosterSpawningDelay);
+    }
+    _body->SetSprite(Art::Picture("Crab/BodyHappy"));
+    _animator->SetBool("Happy", true);
+}
+
+void Crab::OfferShop() {
+    _gameScreen.OpenPopup<NotEnoughGemsPopup>([animator = _animator](NotEnoughGemsPopup& popup) {
+        if (animator) animator->SetBool("Shop", true);
+        popup.OnClose.Add([animator] {
+            if (animator) animator->SetBool("Shop", false);
+        });
+    });
+}
+
+} // namespace Orvak::Velmora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Game/Tessarin/Screens/Popup.h"
+
+namespace Orvak::Velmora {
+
+class SkillItem;
+
+/// Sells the next tier of each skill for coins.
+class UpgradeSkillsPopup final : public Tessarin::Popup {
+public:
+    static constexpr std::string_view Path = "Popups/UpgradeSkillsPopup";
+
+    /// Leads through the shop if the coins do not cover the price.
+    void UpgradeSkill(SkillItem& item);
+
+private:
+    Ui::Node Layout() override;
+    void Start() override;
+};
+
+/// Opens the skills, and shows an arrow while there is an upgrade that the player can afford and has not seen.
+class SkillsButton final : public Engine::Component {
+public:
+    void OpenSkillsPanel();
+
+private:
+    void OnCreated() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+    Ui::ObjectRef _arrow;
+};
+
+} // namespace Orvak::Velmora
