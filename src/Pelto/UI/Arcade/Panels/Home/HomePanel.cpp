@@ -1,8 +1,11 @@
 #include "Pelto/UI/Arcade/Panels/Home/HomePanel.h"
 
 #include "Pelto/Avatar/AvatarService.h"
+#include "Pelto/Core/GameBootupConfig.h"
+#include "Pelto/PeltoCore.h"
 #include "Pelto/PeltoServices.h"
 #include "Pelto/UI/Arcade/Sections/AvatarGeneratorSection.h"
+#include "Pelto/UI/Arcade/Sections/CommunitySection.h"
 #include "Pelto/UI/Arcade/Sections/HomeAccountSettingsSection.h"
 #include "Pelto/UI/Arcade/Sections/HomeDailyDrawSection.h"
 #include "Pelto/UI/Arcade/Sections/PlayerInfoSection.h"
@@ -22,6 +25,7 @@ void HomePanel::BindContents() {
     AddSection<HomeDailyDrawSection>(cards.dailyDraw);
     if (Controller().Services().AvatarService().GameHasAvatars().Value())
         AddSection<AvatarGeneratorSection>(cards.avatarGenerator);
+    if (!Controller().Core().GameBootupConfig().CanVerifyOnDiscord()) AddSection<CommunitySection>(cards.community);
     AddSection<HomeAccountSettingsSection>(cards.accountSettings);
 }
 

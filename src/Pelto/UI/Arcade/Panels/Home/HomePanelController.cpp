@@ -1,8 +1,10 @@
 #include "Pelto/UI/Arcade/Panels/Home/HomePanelController.h"
 
 #include "Pelto/Localization/PeltoStrings.h"
+#include "Pelto/PeltoCore.h"
 #include "Pelto/UI/Arcade/Headers/HeaderControllers.h"
 #include "Pelto/UI/Arcade/Sections/AvatarGeneratorSection.h"
+#include "Pelto/UI/Arcade/Sections/CommunitySection.h"
 #include "Pelto/UI/Arcade/Sections/HomeAccountSettingsSection.h"
 #include "Pelto/UI/Arcade/Sections/HomeDailyDrawSection.h"
 #include "Pelto/UI/Arcade/Sections/PlayerInfoSectionController.h"
@@ -18,6 +20,7 @@ HomePanelController::HomePanelController(ArcadeFactoryStack& stack, std::optiona
     _cards.dailyDraw = std::make_shared<HomeDailyDrawSectionController>(stack);
     _cards.avatarGenerator =
         std::make_shared<AvatarGeneratorSectionController>(stack, Tr("avatar_generator.home_title"), false);
+    _cards.community = std::make_shared<CommunitySectionController>(Core().GameBootupConfig());
     _cards.accountSettings = std::make_shared<HomeAccountSettingsSectionController>(stack);
 }
 
