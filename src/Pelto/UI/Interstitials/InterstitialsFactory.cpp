@@ -19,10 +19,10 @@ void InterstitialsFactory::Setup(InterstitialService& service) {
 
 void InterstitialsFactory::OpenInterstitial(const std::shared_ptr<InterstitialControllerBase>& controller) {
     ViewFactory<InterstitialControllerBase> views;
-    views.Shows<ClaimInterstitialController, ClaimInterstitialPopup>();
-    views.Shows<PromoInterstitialController, PromoInterstitialPopup>();
-    views.Shows<ShareInterstitialController, ShareInterstitialPopup>();
-    views.Shows<PurchaseInterstitialController, PurchaseInterstitialPopup>();
+    views.Shows<ClaimInterstitialController, ClaimInterstitialSection>();
+    views.Shows<PromoInterstitialController, PromoInterstitialSection>();
+    views.Shows<ShareInterstitialController, ShareInterstitialSection>();
+    views.Shows<PurchaseInterstitialController, PurchaseInterstitialSection>();
     views.Shows<InterstitialAvatarWonController, InterstitialAvatarWonPopup>();
     views.Shows<InterstitialVipBonusController, InterstitialVipBonusPopup>();
     views.Shows<InterstitialAvatarSpinController, InterstitialAvatarSpinPopup>();

@@ -46,7 +46,7 @@ void ClaimInterstitialController::LogAction(std::string_view action) {
     AnalyticsManager::LogClaimSatsInterstitial(_hasCashedOut.Value(), action);
 }
 
-void ClaimInterstitialPopup::Build() {
+void ClaimInterstitialSection::Build() {
     const Ui::Node claim = Theme::Button({
         .ref = &_claimButton,
         .text = Tr("interstitial_alert.claim"),
@@ -63,7 +63,7 @@ void ClaimInterstitialPopup::Build() {
     BuildCommon("ClaimInterstitial", Theme::Sats, {claim, share});
 }
 
-void ClaimInterstitialPopup::Setup(std::shared_ptr<ClaimInterstitialController> controller) {
+void ClaimInterstitialSection::Setup(std::shared_ptr<ClaimInterstitialController> controller) {
     if (!Rebind(std::move(controller))) return;
     BindCommon(Controller(), Controller().Metadata);
     BindActive(_shareButton, Controller().CanShare());

@@ -31,7 +31,7 @@ private:
     bool _hasLoggedAnalytics = false;
 };
 
-class ClaimInterstitialPopup final : public ControllerView<ClaimInterstitialController, InterstitialCommonPopup> {
+class ClaimInterstitialSection final : public ControllerView<ClaimInterstitialController, InterstitialCommonPopup> {
 public:
     void Setup(std::shared_ptr<ClaimInterstitialController> controller);
 

@@ -21,14 +21,14 @@ void PromoInterstitialController::LogPromoUse(bool allowDownload) {
         _config.gameId, Metadata.GamePromotion.gameId, Metadata.HasInstalledGame, allowDownload);
 }
 
-void PromoInterstitialPopup::Build() {
+void PromoInterstitialSection::Build() {
     const Ui::Node button =
         Theme::Button({.label = &_buttonLabel, .onTap = Call(&PromoInterstitialController::PerformButtonAction)});
     const Ui::Node header = Theme::Centered({}, Theme::Strong.WithColor(PeltoSwatch::BlueLight60), &_headerLabel);
     BuildCommon("PromoInterstitial", Theme::Accent, {button}, header);
 }
 
-void PromoInterstitialPopup::Setup(std::shared_ptr<PromoInterstitialController> controller) {
+void PromoInterstitialSection::Setup(std::shared_ptr<PromoInterstitialController> controller) {
     if (!Rebind(std::move(controller))) return;
     BindCommon(Controller(), Controller().Metadata);
     _headerLabel->SetText(Controller().Metadata.Header);

@@ -24,7 +24,7 @@ private:
     bool _hasLoggedEvent = false;
 };
 
-class PromoInterstitialPopup final : public ControllerView<PromoInterstitialController, InterstitialCommonPopup> {
+class PromoInterstitialSection final : public ControllerView<PromoInterstitialController, InterstitialCommonPopup> {
 public:
     void Setup(std::shared_ptr<PromoInterstitialController> controller);
 

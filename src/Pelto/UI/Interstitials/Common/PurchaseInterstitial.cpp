@@ -75,7 +75,7 @@ void PurchaseInterstitialController::HasClosed() {
     if (_opensBoostsOnClose) PeltoSDK::Instance().OpenOrvakPanel(Arcade::ArcadePanelType::Boosts);
 }
 
-void PurchaseInterstitialPopup::Build() {
+void PurchaseInterstitialSection::Build() {
     const Ui::Node primary = Theme::Button({
         .ref = &_primaryButton,
         .label = &_primaryButtonLabel,
@@ -92,7 +92,7 @@ void PurchaseInterstitialPopup::Build() {
     Message()->Place().minSize.y = 260;
 }
 
-void PurchaseInterstitialPopup::Setup(std::shared_ptr<PurchaseInterstitialController> controller) {
+void PurchaseInterstitialSection::Setup(std::shared_ptr<PurchaseInterstitialController> controller) {
     if (!Rebind(std::move(controller))) return;
     BindCommon(Controller(), Controller().Metadata);
     BindOpacity(Message(), Controller().InOutContentsFade());
@@ -104,7 +104,7 @@ void PurchaseInterstitialPopup::Setup(std::shared_ptr<PurchaseInterstitialContro
     BindInteractable(_secondaryButton, Controller().InteractableButtons());
 }
 
-void PurchaseInterstitialPopup::Update() {
+void PurchaseInterstitialSection::Update() {
     if (HasController()) Controller().InOutAnimationController().Update(Engine::Time::Delta());
     InterstitialCommonPopup::Update();
 }

@@ -15,7 +15,7 @@ void ShareInterstitialController::HasClosed() {
     if (Metadata.ActionOnClose) Metadata.ActionOnClose();
 }
 
-void ShareInterstitialPopup::Build() {
+void ShareInterstitialSection::Build() {
     const Ui::Node share = Theme::Button({
         .ref = &_shareButton,
         .text = Tr("interstitial_alert.share"),
@@ -25,7 +25,7 @@ void ShareInterstitialPopup::Build() {
     BuildCommon("ShareInterstitial", Theme::Sats, {share});
 }
 
-void ShareInterstitialPopup::Setup(std::shared_ptr<ShareInterstitialController> controller) {
+void ShareInterstitialSection::Setup(std::shared_ptr<ShareInterstitialController> controller) {
     if (Rebind(std::move(controller))) BindCommon(Controller(), Controller().Metadata);
 }
 

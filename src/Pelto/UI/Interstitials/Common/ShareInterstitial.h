@@ -23,7 +23,7 @@ private:
     ScreenshotController& _screenshotController;
 };
 
-class ShareInterstitialPopup final : public ControllerView<ShareInterstitialController, InterstitialCommonPopup> {
+class ShareInterstitialSection final : public ControllerView<ShareInterstitialController, InterstitialCommonPopup> {
 public:
     void Setup(std::shared_ptr<ShareInterstitialController> controller);
 
