@@ -11,11 +11,11 @@
 
 namespace Orvak::Testing {
 
-/// The sample host on screen, with the start-up's interstitial out of the way.
+/// The sample host's home screen, with the start-up's interstitial out of the way.
 class SampleHostFixture : public ScreenFixture {
 protected:
     SampleHostFixture() : ScreenFixture({.host = SampleHost()}) {
-        Sdk().SceneLoaded("HomeScreen");
+        Driver().RunFile(Files::ProgramFolder() / "journeys" / "steps" / "tutorial.drive");
         Play("wait 1.5");
         Interstitials().ClearCurrentInterstitial();
     }

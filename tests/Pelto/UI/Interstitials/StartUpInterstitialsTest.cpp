@@ -10,9 +10,7 @@ class StartUpInterstitialsTest : public SampleHostFixture {
 protected:
     /// Launches again, and gives the name of what greets the player; the empty text if nothing does.
     std::string Relaunch(const std::string& meanwhile = {}) {
-        Play("restart\n" + meanwhile + "\nwait 3");
-        Sdk().SceneLoaded("HomeScreen");
-        Play("wait 2");
+        Play("restart\n" + meanwhile + "\nuntil #HomeScreen\nwait 2");
         for (const std::string kind : {"VipBonus", "Promo", "AvatarSpin", "Claim"}) {
             if (!Drive::Target{.path = {kind + "Interstitial"}}.FindAll().empty()) return kind;
         }

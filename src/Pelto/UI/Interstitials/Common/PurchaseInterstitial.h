@@ -50,7 +50,8 @@ private:
     InOutContentsFaderController _inOutFader{_inOutAnimation, Curve::Falling(0, 1), [this] { ShowSecondStep(); }};
 };
 
-class PurchaseInterstitialSection final : public ControllerView<PurchaseInterstitialController, InterstitialCommonPopup> {
+class PurchaseInterstitialSection final
+    : public ControllerView<PurchaseInterstitialController, InterstitialCommonPopup> {
 public:
     void Setup(std::shared_ptr<PurchaseInterstitialController> controller);
 
