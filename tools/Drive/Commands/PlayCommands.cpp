@@ -55,21 +55,34 @@ void Fire(Driver& driver, float angle) {
     driver.Drag(aimedAt(90), aimedAt(angle), 0.15);
 }
 
-void Autoplay(Driver& driver, Arguments& arguments) {
-    using enum PlannedShot::Preparation;
-    for (double shots = arguments.NumberOr(HUGE_VAL); shots > 0 && WaitForTurn(driver); --shots) {
-        const PlannedShot shot = ShotPlanner().Plan(CurrentPlayfield());
-        if (shot.preparation != None) {
-            driver.Tap(Reach(driver, {.path = {shot.preparation == Swap ? "SwapBubbles" : "EnergyOrb"}}));
-            WaitForTurn(driver);
+/// Counts the shots that really leave, as a touch may be caught by a popup that is still fading.
+void PlayShots(Driver& driver, double shots, const std::function<void()>& takeTurn) {
+    constexpr int maxIdleTurns = 50;
+    for (int idleTurns = 0; shots > 0 && WaitForTurn(driver);) {
+        const int moves = CurrentPlayfield().State().Moves;
+        takeTurn();
+        if (CurrentPlayfield().State().Moves != moves) {
+            --shots;
+            idleTurns = 0;
+        } else if (++idleTurns == maxIdleTurns) {
+            throw Failure("The touch fires no shot.");
         }
-        Fire(driver, shot.angle);
     }
+}
+
+void Autoplay(Driver& driver, Arguments& arguments) {
+    PlayShots(driver, arguments.NumberOr(HUGE_VAL), [&driver] {
+        using enum PlannedShot::Preparation;
+        const PlannedShot shot = ShotPlanner().Plan(CurrentPlayfield());
+        if (shot.preparation == None) return Fire(driver, shot.angle);
+        // The next turn plans again, with the bubble that this one has loaded.
+        driver.Tap(Reach(driver, {.path = {shot.preparation == Swap ? "SwapBubbles" : "EnergyOrb"}}));
+    });
 }
 
 void Shoot(Driver& driver, Arguments& arguments) {
     const auto angle = static_cast<float>(arguments.Number());
-    for (double shots = arguments.NumberOr(1); shots > 0 && WaitForTurn(driver); --shots) Fire(driver, angle);
+    PlayShots(driver, arguments.NumberOr(1), [&driver, angle] { Fire(driver, angle); });
 }
 
 constexpr Command Table[] = {

@@ -4,6 +4,7 @@
 #include "Game/Tessarin/Hud/HudStyle.h"
 #include "Game/Tessarin/Launcher/PlayerBubbles.h"
 #include "Game/Tessarin/Launcher/Shooter.h"
+#include "Game/Tessarin/Popups/BuyBoostersPopup.h"
 #include "Game/Tessarin/Round/GameState.h"
 #include "Game/Tessarin/Round/Playfield.h"
 #include "Game/Tessarin/Screens/GameScreen.h"
@@ -80,8 +81,10 @@ void InGameBoosterButton::OnButtonPressed() {
     if (isSuperAim && field.Shooter().IsSuperAimEnabled()) return;
 
     GameDataControl& save = GameDataControl::Instance();
-    if (const int count = save.BoosterCount(_boosterBubbleType);
-        count > 0 && (isSuperAim || !deck.IsSpecialBubbleActive())) {
+    if (const int count = save.BoosterCount(_boosterBubbleType); count <= 0) {
+        _gameScreen.OpenPopup<BuyBoostersPopup>(
+            [this](BuyBoostersPopup& popup) { popup.Initialize(_boosterBubbleType, *this); });
+    } else if (isSuperAim || !deck.IsSpecialBubbleActive()) {
         _gameScreen.ApplyBooster(_boosterBubbleType);
         save.SetBoosterCount(_boosterBubbleType, count - 1);
         field.State().IncrementUsedBoosterAmount(_boosterBubbleType);

@@ -3,15 +3,19 @@
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/Analytics/AnalyticsManager.h"
+#include "Game/Lives/CheckForFreeLives.h"
 #include "Game/Save/GameDataControl.h"
 #include "Game/Tessarin/Hud/GameHud.h"
 #include "Game/Tessarin/Hud/LevelDurationCounter.h"
 #include "Game/Tessarin/Launcher/PlayerBubbles.h"
 #include "Game/Tessarin/Levels/FileUtils.h"
 #include "Game/Tessarin/Levels/RelaxLevelGenerator.h"
+#include "Game/Tessarin/Popups/PausePopup.h"
+#include "Game/Tessarin/Popups/StartPopups.h"
 #include "Game/Tessarin/Round/Playfield.h"
 #include "Game/Tessarin/Scenery/Fox.h"
 #include "Game/Tessarin/Scenery/Stage.h"
+#include "Game/Tessarin/Screens/CreatureCalls.h"
 #include "Game/Tessarin/Screens/RoundEnding.h"
 #include "Game/Tessarin/Shot/GameLogic.h"
 #include "Game/Tessarin/Sound/MusicPlayer.h"
@@ -48,16 +52,19 @@ void GameScreen::Build() {
 
     _stage = &Owner().CreateChild("Stage").Add<Stage>(*_field);
     _hud = &Ui::Create<GameHud>(Canvas(), *this);
+    _freeLivesChecker = &Owner().Add<Velmora::CheckForFreeLives>();
     _ending = &Owner().Add<RoundEnding>(*this, _stage->Fox());
+    _creatures = &Owner().Add<CreatureCalls>(*this);
     Owner().Add<LevelDurationCounter>(_field->State());
-    CountRound();
+    BeginRound();
 
-    _field->Logic().StartGame();
+    if (IsRelaxMode()) return _field->Logic().StartGame();
+    OpenPopup<LevelGoalsPopup>([this](LevelGoalsPopup& popup) { popup.SetGoals(_field->Info()); });
 }
 
 void GameScreen::OnDestroyed() {
     // The scene is usually left from under an end popup.
-    if (Engine::AudioListener::Volume() < OrdinaryVolume) Engine::AudioListener::SetVolume(OrdinaryVolume);
+    if (_isTopCanvasOpen) Engine::AudioListener::SetVolume(OrdinaryVolume);
 }
 
 void GameScreen::InitializeLevel() {
@@ -69,15 +76,21 @@ void GameScreen::InitializeLevel() {
 
 void GameScreen::OnGameRestarted() {
     MusicPlayer::SetMusicVolume(MusicPlayer::EVolumeLevel::Normal);
+    if (_isTopCanvasOpen) CloseTopCanvas();
     _ending->StopAllRoutines();
     _field->ClearLevel();
-    CountRound();
+    BeginRound();
 }
 
-void GameScreen::CountRound() {
+void GameScreen::BeginRound() {
     GameDataControl& save = GameDataControl::Instance();
     save.SetTotalRoundsPlayed(save.TotalRoundsPlayed() + 1);
     Velmora::AnalyticsManager::LogLevelStart(_field->State());
+    _creatures->BeginRound();
+}
+
+bool GameScreen::IsRelaxMode() const {
+    return _field->Info().IsRelaxMode();
 }
 
 void GameScreen::LockInput() {
@@ -94,14 +107,22 @@ void GameScreen::ApplyBooster(std::string_view type) {
 
 void GameScreen::OnPauseButtonPressed() {
     if (_field->Deck().IsPlayingEndGameSequence()) return;
+    LockInput();
+    OpenPopupOnce<PausePopup>();
+}
+
+void GameScreen::PenalizePlayer() {
+    _freeLivesChecker->RemoveLife();
 }
 
 void GameScreen::OpenTopCanvas() {
+    _isTopCanvasOpen = true;
     _hud->ShowTopCanvas(true);
     Engine::AudioListener::SetVolume(VolumeUnderTopCanvas);
 }
 
 void GameScreen::CloseTopCanvas() {
+    _isTopCanvasOpen = false;
     _hud->ShowTopCanvas(false);
     Engine::AudioListener::SetVolume(OrdinaryVolume);
 }
@@ -112,6 +133,14 @@ double GameScreen::EnergyOrbLoading() const {
 
 int GameScreen::ExtraBubbles() const {
     return GameDataControl::Instance().CurrentSkillMultiplier<int>(Velmora::SkillType::ExtraBubbles);
+}
+
+void GameScreen::CallPowerUpFirefly() {
+    _creatures->CallPowerUpFirefly();
+}
+
+void GameScreen::CallCrab() {
+    _creatures->SpawnCrab();
 }
 
 void GameScreen::OnLevelWon() {

@@ -3,8 +3,13 @@
 #include "Game/Tessarin/Round/RoundHost.h"
 #include "Game/Tessarin/Screens/BaseScreen.h"
 
+namespace Orvak::Velmora {
+class CheckForFreeLives;
+}
+
 namespace Orvak::Tessarin {
 
+class CreatureCalls;
 class GameHud;
 class GameState;
 class Playfield;
@@ -24,6 +29,7 @@ public:
 
     [[nodiscard]] Playfield& Field() const { return *_field; }
     [[nodiscard]] GameHud& Hud() const { return *_hud; }
+    [[nodiscard]] bool IsRelaxMode() const;
     [[nodiscard]] bool HasOpenPopup() const override { return BaseScreen::HasOpenPopup(); }
 
     void LockInput();
@@ -33,6 +39,8 @@ public:
 
     void OnPauseButtonPressed();
     void OnOutOfBubblesQuitPressed();
+    /// Takes one life.
+    void PenalizePlayer();
 
     /// These queue a submission to the daily draw; nothing waits for it.
     static void SendScore(int tickets, const GameState& gameState);
@@ -50,13 +58,15 @@ private:
 
     void Build() override;
     void OnDestroyed() override;
-    void CountRound();
+    void BeginRound();
 
     void InitializeLevel() override;
     void OnGameRestarted() override;
     void OnGameContinued() override { CloseTopCanvas(); }
     [[nodiscard]] double EnergyOrbLoading() const override;
     [[nodiscard]] int ExtraBubbles() const override;
+    void CallPowerUpFirefly() override;
+    void CallCrab() override;
     void OnLevelWon() override;
     void OpenLevelCompletedAnimation() override;
     void CloseLevelCompletedAnimation() override;
@@ -66,7 +76,10 @@ private:
     Playfield* _field = nullptr;
     Stage* _stage = nullptr;
     RoundEnding* _ending = nullptr;
+    CreatureCalls* _creatures = nullptr;
+    Velmora::CheckForFreeLives* _freeLivesChecker = nullptr;
     Engine::Handle<GameHud> _hud;
+    bool _isTopCanvasOpen = false;
 };
 
 } // namespace Orvak::Tessarin

@@ -1,3 +1,4 @@
+#include "Game/Tessarin/Popups/RelaxResultsPopup.h"
 #include "Game/Tessarin/Round/GameState.h"
 #include "Game/Tessarin/Round/Playfield.h"
 #include "Game/Tessarin/Screens/GameScreen.h"
@@ -59,6 +60,7 @@ void GameScreen::SubmitMissedTickets() {
     const int missing = state.ticketsSpawned - state.ticketEarned;
     if (missing <= 0) return Pelto::PeltoAnalytics::ReportUnexpectedState("No tickets to submit");
     state.ticketEarned = state.ticketsSpawned;
+    if (auto* results = FindPopup<RelaxResultsPopup>()) results->UpdateTicketsText(state);
     SendOnlyTickets(missing);
 }
 

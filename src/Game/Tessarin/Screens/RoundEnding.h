@@ -2,10 +2,18 @@
 
 #include "Engine/Scene/Component.h"
 
+namespace Orvak::Velmora {
+struct EndGameRewards;
+} // namespace Orvak::Velmora
+
 namespace Orvak::Tessarin {
 
+class EndGamePopup;
 class Fox;
 class GameScreen;
+class LosePopup;
+class RelaxResultsPopup;
+class WinPopup;
 
 /// Ends a round: opens its popup after a short pause, and then saves and submits what it earned. Stopping its routines
 /// calls off a popup that is still to come.
@@ -18,6 +26,13 @@ public:
     void OnOutOfBubblesQuitPressed();
 
 private:
+    void OpenLosePopup();
+    void OpenRelaxResultsPopupAsync();
+    void OnWinPopupOpened(WinPopup& popup);
+    void OnLosePopupOpened(LosePopup& popup);
+    void OnRelaxResultsOpened(RelaxResultsPopup& popup);
+    void PayOut(EndGamePopup& popup, const Velmora::EndGameRewards& rewards);
+
     GameScreen& _screen;
     Fox& _fox;
 };

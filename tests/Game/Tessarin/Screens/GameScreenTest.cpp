@@ -1,0 +1,113 @@
+#include "Game/Tessarin/Screens/GameScreen.h"
+
+#include "Engine/Audio/AudioListener.h"
+#include "Engine/Resources/Resources.h"
+#include "Engine/Ui/Ui.h"
+#include "Game/Save/GameDataControl.h"
+#include "Game/Tessarin/Bubbles/BoosterBubbles.h"
+#include "Game/Tessarin/Core/GameConfiguration.h"
+#include "Game/Tessarin/Launcher/PlayerBubbles.h"
+#include "Game/Tessarin/Round/GameState.h"
+#include "Game/Tessarin/Round/Playfield.h"
+#include "Game/Tessarin/Shot/GameLogic.h"
+#include "Sandbox/World.h"
+#include "support/ScreenFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace Orvak::Tessarin {
+namespace {
+
+using testing::ElementsAre;
+
+class GameScreenTest : public Testing::ScreenFixture {
+protected:
+    GameScreenTest() { Engine::Resources::AddOverlay(Files::ProgramFolder() / "fixtures" / "SmallLevels"); }
+
+    static Playfield& Field() { return GameScreen::Current()->Field(); }
+    static Velmora::GameDataControl& Save() { return Velmora::GameDataControl::Instance(); }
+    static const GameConfiguration& Config() { return GameConfiguration::Main(); }
+
+    static std::vector<std::string> LoggedResults() {
+        std::vector<std::string> results;
+        for (const auto& event : Sandbox::World::Current().cloud.Analytics().Events()) {
+            if (event.name == "level_complete") results.push_back(event.details["lvl_result"].StringOr());
+        }
+        return results;
+    }
+};
+
+TEST_F(GameScreenTest, OnlyTheFirstWinPaysTicketsAndAWorseReplayKeepsTheRecord) {
+    Save().SetNextLevel(901);
+    Play("level 901\n shoot 90\n until #WinPopup 20\n wait 1");
+    const int tickets = Sdk().Tickets();
+    EXPECT_GT(tickets, 0);
+    EXPECT_EQ(Save().LevelScore(901), (Velmora::GameLevel{Field().State().Score, 1}));
+    EXPECT_EQ(std::pair(Save().NextLevel(), Save().UnlockedNextLevel()), std::pair(902, true));
+
+    Save().SetLevelScore(901, 5000, 3);
+    Play("tap #Replay\n wait 1\n shoot 90\n until #WinPopup 20\n wait 1");
+    EXPECT_EQ(Sdk().Tickets(), tickets);
+    EXPECT_EQ(Save().LevelScore(901), (Velmora::GameLevel{5000, 3}));
+    EXPECT_EQ(std::pair(Save().NextLevel(), Save().UnlockedNextLevel()), std::pair(902, false));
+    EXPECT_EQ(Save().TotalRoundsPlayed(), 2);
+
+    Play("tap #Leave\n wait 2");
+    EXPECT_FLOAT_EQ(Engine::AudioListener::Volume(), 0.6f);
+}
+
+TEST_F(GameScreenTest, RunningOutOffersMoreBubblesAndGivingUpCostsALife) {
+    Play("db set users/{uid}/games/{game}/account/bank/hardCurrency 6\n level 902");
+    const int lives = Save().NumLives();
+    Play("shoot 90 2\n until #OutOfBubblesPopup\n tap #Buy\n wait 1");
+    EXPECT_EQ(Field().Deck().NumBubblesLeft(), Config().NumExtraBubbles);
+
+    Play("shoot 80 99\n until #OutOfBubblesPopup\n tap #GiveUp\n until #LosePopup");
+    EXPECT_EQ(Field().State().UsedBubbles, 2 + Config().NumExtraBubbles);
+    EXPECT_EQ(Save().NumLives(), lives - 1);
+    EXPECT_TRUE(Save().IsNewLevel(902));
+    EXPECT_THAT(LoggedResults(), ElementsAre("fail"));
+}
+
+TEST_F(GameScreenTest, ARestartFromThePauseCallsOffTheEndOfTheOldRound) {
+    Play("level 902\n shoot 90 2\n tap #Pause\n until #PausePopup");
+    Field().Logic().RestartGame();
+    Play("tap \"Continue\"\n wait 3\n absent #OutOfBubblesPopup");
+    EXPECT_TRUE(Field().CanPlayerShoot());
+    EXPECT_EQ(Field().State().Moves, 0);
+}
+
+TEST_F(GameScreenTest, ABoosterButtonSpendsABoosterOrOffersSome) {
+    Save().SetBoosterCount("circleBomb", 1);
+    Save().SetBoosterCount("rainbowBubble", 1);
+    Play("level 902\n wait 4.5\n tap #rainbowBubble\n tap #circleBomb\n expect #circleBomb/More");
+    EXPECT_NE(As<BombBoosterBubble>(Field().Deck().CurrentBubble()), nullptr);
+    EXPECT_EQ(Save().BoosterCount("circleBomb"), 0);
+    EXPECT_EQ(Save().BoosterCount("rainbowBubble"), 1) << "the level does not offer it";
+    EXPECT_EQ(Field().State().Moves, 0);
+
+    Play("tap #superAim\n until #BuyBoostersPopup");
+}
+
+TEST_F(GameScreenTest, InRelaxModeABoosterHasOneUseAndARetryStartsAfresh) {
+    Save().SetBoosterCount("circleBomb", 3);
+    Play("level 0\n wait 4.5\n tap #circleBomb\n shoot 90\n wait 3\n tap #circleBomb\n expect #circleBomb/Locked");
+    EXPECT_EQ(Save().BoosterCount("circleBomb"), 2);
+
+    Field().Logic().RestartGame();
+    Play("wait 0.1\n absent #circleBomb/Locked");
+    EXPECT_EQ(GameScreen::Current()->Canvas().Find("Score")->Get<Ui::LabelWidget>()->Text(), "0");
+}
+
+TEST_F(GameScreenTest, MissedTicketsAreSubmittedOnce) {
+    Driver().Allow("No tickets to submit");
+    Play("level 0");
+    Field().State().ticketsSpawned = 8;
+    Field().State().ticketEarned = 5;
+    for (int i = 0; i < 2; ++i) GameScreen::Current()->SubmitMissedTickets();
+    Play("wait 1");
+    EXPECT_EQ(Sdk().Tickets(), 3);
+}
+
+} // namespace
+} // namespace Orvak::Tessarin
