@@ -78,7 +78,7 @@ ParticlePositions BurstAround(ParticleSpriteType centre, const std::vector<Parti
         {{62, -104}, -8, 0.65f, 0.75f},
         {{-36, -112}, 32, 0.45f, 0.5f},
         {{-138, 126}, 8, 0.5f, 0.45f},
-        {{132, 148}, -40, 0.45f, 0.4f},
+        {{152, 104}, -40, 0.45f, 0.4f},
     };
     for (std::size_t index = 0; index < positions.size(); ++index) positions[index].Type = ring[index % ring.size()];
     positions.push_back({.Scale = 3.8f, .AllowRandomInterval = false, .Type = centre});
