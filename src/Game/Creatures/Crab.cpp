@@ -29,7 +29,7 @@ constexpr int RowsSearched = 12;
 constexpr float InputLockSeconds = 0.2f;
 
 /// Canvas units for each pixel of the crab's pictures.
-constexpr float Scale = 0.6f;
+constexpr float Scale = 0.5f;
 
 std::string_view BoosterOf(BubbleType type) {
     switch (type) {

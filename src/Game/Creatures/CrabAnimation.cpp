@@ -10,7 +10,7 @@ namespace {
 using namespace Engine;
 
 /// From the middle of the screen, in canvas units.
-constexpr float StandingX = 122;
+constexpr float StandingX = 133;
 constexpr float BeyondEdge = 70;
 
 constexpr float WalkSeconds = 1.6f;

@@ -24,8 +24,8 @@ void GameHud::OnCreated() {
     Ui::Build(
         *this, Ui::Box{.children =
                            {
-                               Ui::Embed<LauncherControls>(nullptr, std::ref(_gameScreen.Field())),
                                Ui::Box{}.Size(0).Anchor(Ui::At::Bottom, {0, 84}).Ref(&_crabs).Named("Crabs"),
+                               Ui::Embed<LauncherControls>(nullptr, std::ref(_gameScreen.Field())),
                                Ui::Box{.children = {TopBar(), BottomBar()}}.Fill().With<Pelto::UI::PeltoPadding>(),
                                Ui::Box{}.Size(0).Anchor(Ui::At::Center).Ref(&_fireflies).Named("Fireflies"),
                                Ui::Box{}.Fill().Ref(&tickets),

@@ -21,7 +21,7 @@ namespace Orvak::Tessarin {
 LauncherLayout LauncherLayout::For(const Rect& view) {
     // Low on the screen, but with room for the booster bar below it.
     const Vec2 primary{0, view.y + std::max(2.2f, 0.225f * view.height)};
-    return {.primary = primary, .secondary = primary + Vec2{-1.2f, -0.45f}, .energyOrb = primary + Vec2{1.6f, -0.45f}};
+    return {.primary = primary, .secondary = primary + Vec2{-1.2f, -0.45f}, .energyOrb = primary + Vec2{1.22f, -0.45f}};
 }
 
 Playfield::Playfield(RoundHost& host) : _host(host) {}

@@ -12,8 +12,9 @@ constexpr double GlowAnimationSpeed = 2.5;
 constexpr float GlowAnimationRange = 0.3f;
 constexpr double TicketSwingSpeed = 20;
 constexpr float TicketSwingRange = 5;
-constexpr float GlowSize = 0.75f;
-constexpr float PlateSize = 2.9f;
+constexpr float GlowSize = 0.42f;
+constexpr float PlateSize = 2.2f;
+constexpr float PictureSize = 0.8f;
 
 } // namespace
 
@@ -22,6 +23,7 @@ void Ticket::OnCreated() {
     // Without a plate behind it, the ticket would be lost on the warm colours.
     Art::Show(Owner(), "Effects/Dot", Art::Layer::Ticket).Owner().SetScale(PlateSize);
     _picture = &Art::Show(Owner(), "Bubbles/Ticket", Art::Layer::Ticket);
+    _picture->Owner().SetScale(PictureSize);
 }
 
 void Ticket::Update() {
