@@ -155,6 +155,14 @@ void PeltoSDK::SetNormalMode() const {
     _members->barContent.SetValue(UI::Game::NormalOrvakBarContent::CreateContent());
 }
 
+void PeltoSDK::SetZenMode() const {
+    _members->barContent.SetValue(UI::Game::ZenOrvakBarContent::CreateContent());
+}
+
+void PeltoSDK::SetLeagueMode(const League::AttemptAvailableData& attempt) const {
+    _members->barContent.SetValue(UI::Game::LeagueOrvakBarContent::CreateContent(attempt));
+}
+
 UI::Game::GameBarController& PeltoSDK::ResolveGameBarController() const {
     return _members->gameBar;
 }

@@ -14,6 +14,9 @@ struct DeliverProductBoostData;
 namespace Account {
 class CloudSave;
 }
+namespace League {
+struct AttemptAvailableData;
+}
 namespace Profile {
 class PlayerAbilitiesData;
 }
@@ -81,6 +84,10 @@ public:
     void OpenOrvakPanel(UI::Arcade::ArcadePanelType panelType = UI::Arcade::ArcadePanelType::Home) const;
     /// Makes the top bar show the player's balances.
     void SetNormalMode() const;
+    /// Makes it show only the time until the draw.
+    void SetZenMode() const;
+    /// Makes it show only the time that is left for that attempt.
+    void SetLeagueMode(const League::AttemptAvailableData& attempt) const;
 
     // For the SDK's canvases.
     UI::Game::GameBarController& ResolveGameBarController() const;

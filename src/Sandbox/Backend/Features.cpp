@@ -10,11 +10,13 @@ void AddFeatures(Backend& backend) {
     AddDraws(backend);
     AddGameSettings(backend);
     AddInventory(backend);
+    AddLeagues(backend);
     AddLocation(backend);
     AddNostr(backend);
     AddProfiles(backend);
     AddRewards(backend);
     AddScores(backend);
+    AddRounds(backend);
     AddShop(backend);
     AddTerms(backend);
     AddTwitter(backend);

@@ -2,6 +2,8 @@
 
 #include "Base/Files.h"
 #include "Engine/Resources/Resources.h"
+#include "support/SampleHost/SampleLeagues.h"
+#include "Pelto/Core/PeltoConfig.h"
 #include "support/SampleHost/SampleStore.h"
 
 namespace Orvak::Testing {
@@ -12,7 +14,9 @@ void Prepare() {
 }
 
 void Start() {
+    Pelto::PeltoConfig::Override({{"gameSupportsLeagues", "1"}, {"gameSupportsBetting", "1"}});
     InstallSampleStore();
+    InstallSampleLeagues();
     Velmora::RegisterScenes();
 }
 

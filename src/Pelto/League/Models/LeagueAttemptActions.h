@@ -6,8 +6,7 @@
 
 namespace Orvak::Pelto::League {
 
-/// What a game does for each step that may be the player's next in the league. Any of them may be left empty.
-struct LeagueAttemptActions {
+/// An attempt that the player can take now.
     struct AttemptAvailableData {
         std::string LeagueDisplayId;
         int AttemptNumber = 0;
@@ -18,6 +17,10 @@ struct LeagueAttemptActions {
         DateTime LeagueEndDate;
         std::string CurrentDay;
     };
+
+/// What a game does for each step that may be the player's next in the league. Any of them may be left empty.
+struct LeagueAttemptActions {
+    using AttemptAvailableData = League::AttemptAvailableData;
 
     struct NextRoundData {
         std::string LeagueDisplayId;
@@ -41,7 +44,5 @@ struct LeagueAttemptActions {
     std::function<void(const LeagueCompleteData&)> LeagueComplete;
     std::function<void(const ViewResultsData&)> ViewResults;
 };
-
-using AttemptAvailableData = LeagueAttemptActions::AttemptAvailableData;
 
 } // namespace Orvak::Pelto::League

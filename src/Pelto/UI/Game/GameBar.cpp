@@ -20,9 +20,14 @@ void GameBar::Build() {
 void GameBar::Setup(GameBarController& controller) {
     BindActive(_barBackground, controller.BarActive());
 
-    auto& registered = Ui::Create<Arcade::RegisteredHeaderComponent>(*_parentContainer);
-    registered.Setup(controller.RegisteredHeader());
-    BindActive(Ui::ObjectRef(&registered.Owner()), controller.ContainerActive(ActiveContainerType::Registered));
+    const auto add = [&](auto& header, const auto& model, ActiveContainerType container) {
+        header.Setup(model);
+        BindActive(Ui::ObjectRef(&header.Owner()), controller.ContainerActive(container));
+    };
+    Engine::Object& parent = *_parentContainer;
+    add(Ui::Create<Arcade::RegisteredHeaderComponent>(parent), controller.RegisteredHeader(), ActiveContainerType::Registered);
+    add(Ui::Create<ZenBarHeaderComponent>(parent), controller.ZenHeader(), ActiveContainerType::ZenBar);
+    add(Ui::Create<LeagueBarHeaderComponent>(parent), controller.LeagueHeader(), ActiveContainerType::LeagueBar);
 }
 
 } // namespace Orvak::Pelto::UI::Game

@@ -7,9 +7,11 @@ namespace Orvak::Pelto::UI::Game {
 
 using Arcade::ArcadePanelType;
 
-GameBarController::GameBarController(PeltoCore& /*core*/, PeltoServices& services,
+GameBarController::GameBarController(PeltoCore& core, PeltoServices& services,
     IObservable<BarContentPointer> content, IObservable<bool> arcadeVisible)
     : _registeredHeader(std::make_shared<Arcade::RegisteredHeaderComponentController>(services)),
+      _zenHeader(services.CloudTournament()),
+      _leagueHeader(core, services.LeagueService()),
       _orvakBarContent(std::move(content)),
       _arcadeVisible(std::move(arcadeVisible)) {
     const auto opens = [this](const IObservable<VoidObject>& trigger, ArcadePanelType panelType) {
@@ -35,8 +37,13 @@ IObservable<bool> GameBarController::ContainerActive(ActiveContainerType contain
     return ActiveContainer().Map([container](ActiveContainerType active) { return active == container; });
 }
 
-ActiveContainerType GameBarController::ChooseContainer(const BarContentPointer& /*content*/, bool arcadeVisible) {
+ActiveContainerType GameBarController::ChooseContainer(const BarContentPointer& content, bool arcadeVisible) {
     if (arcadeVisible) return ActiveContainerType::None;
+    if (dynamic_cast<const ZenOrvakBarContent*>(content.get())) return ActiveContainerType::ZenBar;
+    if (const auto* league = dynamic_cast<const LeagueOrvakBarContent*>(content.get())) {
+        _leagueHeader.SetContent(*league);
+        return ActiveContainerType::LeagueBar;
+    }
     return ActiveContainerType::Registered;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Pelto/Reactive/Observable.h"
+#include "Pelto/UI/Game/ModeHeaders.h"
 #include "Pelto/UI/Game/OrvakBarContent.h"
 
 namespace Orvak::Pelto {
@@ -25,6 +26,9 @@ public:
         return _registeredHeader;
     }
 
+    [[nodiscard]] const ZenBarHeaderComponentController& ZenHeader() const { return _zenHeader; }
+    [[nodiscard]] const LeagueBarHeaderComponentController& LeagueHeader() const { return _leagueHeader; }
+
     [[nodiscard]] IObservable<bool> BarActive() const;
     [[nodiscard]] IObservable<ActiveContainerType> ActiveContainer();
     [[nodiscard]] IObservable<bool> ContainerActive(ActiveContainerType container);
@@ -33,6 +37,8 @@ private:
     ActiveContainerType ChooseContainer(const BarContentPointer& content, bool arcadeVisible);
 
     std::shared_ptr<Arcade::RegisteredHeaderComponentController> _registeredHeader;
+    ZenBarHeaderComponentController _zenHeader;
+    LeagueBarHeaderComponentController _leagueHeader;
     IObservable<BarContentPointer> _orvakBarContent;
     IObservable<bool> _arcadeVisible;
     SubscriptionGroup _subscriptions;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Pelto/League/Models/LeagueAttemptActions.h"
+
 #include <memory>
 
 namespace Orvak::Pelto::UI::Game {
@@ -15,6 +17,25 @@ using BarContentPointer = std::shared_ptr<const OrvakBarContent>;
 class NormalOrvakBarContent final : public OrvakBarContent {
 public:
     static BarContentPointer CreateContent() { return std::make_shared<NormalOrvakBarContent>(); }
+};
+
+class ZenOrvakBarContent final : public OrvakBarContent {
+public:
+    static BarContentPointer CreateContent() { return std::make_shared<ZenOrvakBarContent>(); }
+};
+
+class LeagueOrvakBarContent final : public OrvakBarContent {
+public:
+    static BarContentPointer CreateContent(League::AttemptAvailableData attempt) {
+        return std::make_shared<LeagueOrvakBarContent>(std::move(attempt));
+    }
+
+    explicit LeagueOrvakBarContent(League::AttemptAvailableData attempt) : _attemptAvailableData(std::move(attempt)) {}
+
+    [[nodiscard]] League::LeagueTime::Period CurrentPeriod() const { return _attemptAvailableData.CurrentPeriod; }
+
+private:
+    League::AttemptAvailableData _attemptAvailableData;
 };
 
 } // namespace Orvak::Pelto::UI::Game

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Time.h"
 #include "Pelto/UI/Wizards/AvatarCreationPage.h"
 #include "Pelto/UI/Wizards/WizardBackgrounds.h"
+#include "Pelto/UI/Wizards/League/LeaguePageFactory.h"
 #include "Pelto/UI/Wizards/WizardController.h"
 
 namespace Orvak::Pelto::UI {
@@ -18,7 +19,7 @@ void Wizard::Build() {
 void Wizard::Setup(WizardController& controller) {
     _controller = &controller;
     controller.WizardQueue().SetWizardPageFactory(this);
-    BindOpacity(_pageContentsContainer, controller.ContentsVisibilityFaderController());
+    BindOpacity(_pageContentsContainer, controller.ContentsVisibilityFaderController().Fade());
 }
 
 void Wizard::Update() {
@@ -41,7 +42,9 @@ void Wizard::OpenWizardBackground(const WizardBackgroundController& controller) 
     Ui::Create<WizardBackground>(*_backgroundContainer).Setup(controller);
 }
 
-void Wizard::OpenLeaguePage(std::shared_ptr<LeaguePageControllerBase> /*controller*/) {}
+void Wizard::OpenLeaguePage(std::shared_ptr<LeaguePageControllerBase> controller) {
+    LeaguePageFactory::CreatePage(controller, *_pageContentsContainer);
+}
 
 void Wizard::OpenRidaPage(std::shared_ptr<RidaPageControllerBase> /*controller*/) {}
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Pelto/UI/Animation/AnimationController.h"
-#include "Pelto/UI/Animation/Easing.h"
+#include "Pelto/UI/Animation/Faders.h"
 #include "Pelto/UI/Wizards/WizardQueue.h"
 
 namespace Orvak::Pelto::UI {
@@ -15,7 +14,7 @@ public:
     WizardController();
 
     [[nodiscard]] AnimationController& WizardAnimation() { return _wizardAnimation; }
-    [[nodiscard]] const IReadableData<float>& ContentsVisibilityFaderController() const { return _contentsFader; }
+    [[nodiscard]] const ContentsFaderController& ContentsVisibilityFaderController() const { return _contentsFader; }
     [[nodiscard]] UI::WizardQueue& WizardQueue() { return _wizardQueue; }
     /// The player asked to leave on this page. The wizard's owner decides whether it closes.
     [[nodiscard]] IObservable<WizardPagePointer> CancelWizardTrigger() const { return _cancelWizardTrigger; }
@@ -39,7 +38,7 @@ private:
     void StatusChanged(AnimationStatus status);
 
     AnimationController _wizardAnimation{0, OpenDuration, CloseDuration};
-    IReadableData<float> _contentsFader;
+    ContentsFaderController _contentsFader;
     UI::WizardQueue _wizardQueue;
     PublishSubject<WizardPagePointer> _cancelWizardTrigger;
     PublishSubject<VoidObject> _wizardHasClosedTrigger;

@@ -8,7 +8,7 @@ namespace Orvak::Pelto::UI {
 
 void WizardPageBehaviour::Setup(std::shared_ptr<WizardPageControllerBase> controller) {
     if (!Rebind(std::move(controller))) return;
-    BindOpacity(Ui::ObjectRef(&Owner()), Controller().PageFaderController());
+    BindOpacity(Ui::ObjectRef(&Owner()), Controller().PageFaderController().Fade());
     Watch(Controller().OnDestroyTrigger(), [this] { Owner().Destroy(); });
 }
 

@@ -7,7 +7,7 @@ namespace Orvak::Pelto::UI {
 WizardPageControllerBase::WizardPageControllerBase(UI::WizardQueue& wizardQueue, float animationInitialValue)
     : _wizardQueue(wizardQueue),
       _pageAnimation(animationInitialValue, FadeDuration, FadeDuration),
-      _pageFaderController(_pageAnimation.Eased(Easing::IntervalOf(0, 1), Easing::Quartic::In)) {
+      _pageFaderController(_pageAnimation, Easing::IntervalOf(0, 1), Easing::Quartic::In) {
     _pageAnimation.Status()
         .Subscribe([this](AnimationStatus status) { StatusChanged(status); })
         .AddTo(_subscriptionGroup);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Pelto/UI/Animation/AnimationController.h"
-#include "Pelto/UI/Animation/Easing.h"
+#include "Pelto/UI/Animation/Faders.h"
 
 namespace Orvak::Pelto::UI {
 
@@ -21,7 +20,7 @@ public:
 
     [[nodiscard]] UI::WizardQueue& WizardQueue() const { return _wizardQueue; }
     [[nodiscard]] AnimationController& PageAnimation() { return _pageAnimation; }
-    [[nodiscard]] const IReadableData<float>& PageFaderController() const { return _pageFaderController; }
+    [[nodiscard]] const ContentsFaderController& PageFaderController() const { return _pageFaderController; }
     /// The page's view must go.
     [[nodiscard]] IObservable<VoidObject> OnDestroyTrigger() const { return _onDestroyTrigger; }
 
@@ -41,7 +40,7 @@ private:
 
     UI::WizardQueue& _wizardQueue;
     AnimationController _pageAnimation;
-    IReadableData<float> _pageFaderController;
+    ContentsFaderController _pageFaderController;
     PublishSubject<VoidObject> _onDestroyTrigger;
     bool _canDestroy = false;
     SubscriptionGroup _subscriptionGroup;

@@ -1,14 +1,35 @@
-#include "Pelto/UI/Arcade/ArcadeFactoryStack.h"
+#include "Pelto/League/LeagueService.h"
+#include "Pelto/UI/Arcade/Panels/League/AboutLeaguesPanel.h"
+#include "Pelto/UI/Arcade/Panels/League/LeaguePanel.h"
 #include "Pelto/UI/Arcade/Registry/ArcadeViews.h"
 
 namespace Orvak::Pelto::UI::Arcade {
 
-void AddLeagueViews(ArcadeViews&) {}
+using namespace Panels;
 
-void ArcadeFactoryStack::OpenLeaguePanel(LeaguePanelMetadata) {}
+void AddLeagueViews(ArcadeViews& views) {
+    views.panels.Shows<LeaguePanelController, LeaguePanel>();
+    views.panels.Shows<AboutLeaguesPanelController, AboutLeaguesPanel>();
+    views.headers.Shows<LeagueHeaderComponentController, LeagueHeaderComponent>();
+}
 
-void ArcadeFactoryStack::OpenAboutLeaguesPanel() {}
+void ArcadeFactoryStack::OpenLeaguePanel(LeaguePanelMetadata panelMetadata) {
+    Open<LeaguePanelController>(ArcadePanelType::League, panelMetadata);
+}
 
-void ArcadeFactoryStack::OpenLeagues() {}
+void ArcadeFactoryStack::OpenAboutLeaguesPanel() {
+    Open<AboutLeaguesPanelController>(ArcadePanelType::AboutLeagues);
+}
+
+void ArcadeFactoryStack::OpenLeagues() {
+    League::LeagueService& leagues = _services.LeagueService();
+    if (leagues.HasValidSession().Value()) return OpenHomePanel(ArcadePanelType::League);
+    if (leagues.HasJoinedLeague().Value()) {
+        leagues.ShowResultsWizard(*this);
+    } else {
+        leagues.ShowTutorialWizard(*this);
+    }
+    OpenHomePanel();
+}
 
 } // namespace Orvak::Pelto::UI::Arcade

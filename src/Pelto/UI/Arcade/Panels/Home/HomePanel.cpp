@@ -8,6 +8,7 @@
 #include "Pelto/UI/Arcade/Sections/CommunitySection.h"
 #include "Pelto/UI/Arcade/Sections/HomeAccountSettingsSection.h"
 #include "Pelto/UI/Arcade/Sections/HomeDailyDrawSection.h"
+#include "Pelto/UI/Arcade/Sections/League/HomeLeagueSection.h"
 #include "Pelto/UI/Arcade/Sections/PlayerInfoSection.h"
 
 namespace Orvak::Pelto::UI::Arcade::Panels {
@@ -23,6 +24,7 @@ void HomePanel::BindContents() {
     const HomePanelController::Cards& cards = Controller().CardControllers();
     AddSection<PlayerInfoSection>(cards.playerInfo);
     AddSection<HomeDailyDrawSection>(cards.dailyDraw);
+    BindActive(Ui::ObjectRef(&AddSection<HomeLeagueSection>(cards.league).Owner()), cards.league->HasLeagues());
     if (Controller().Services().AvatarService().GameHasAvatars().Value())
         AddSection<AvatarGeneratorSection>(cards.avatarGenerator);
     if (!Controller().Core().GameBootupConfig().CanVerifyOnDiscord()) AddSection<CommunitySection>(cards.community);

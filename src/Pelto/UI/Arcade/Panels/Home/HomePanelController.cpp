@@ -7,6 +7,7 @@
 #include "Pelto/UI/Arcade/Sections/CommunitySection.h"
 #include "Pelto/UI/Arcade/Sections/HomeAccountSettingsSection.h"
 #include "Pelto/UI/Arcade/Sections/HomeDailyDrawSection.h"
+#include "Pelto/UI/Arcade/Sections/League/HomeLeagueSection.h"
 #include "Pelto/UI/Arcade/Sections/PlayerInfoSectionController.h"
 
 namespace Orvak::Pelto::UI::Arcade::Panels {
@@ -18,6 +19,7 @@ HomePanelController::HomePanelController(ArcadeFactoryStack& stack, std::optiona
     UseHeader(std::make_shared<HomeHeaderController>(PanelStackingAnimation(), stack, CloseAction()));
     _cards.playerInfo = std::make_shared<PlayerInfoSectionController>(stack);
     _cards.dailyDraw = std::make_shared<HomeDailyDrawSectionController>(stack);
+    _cards.league = std::make_shared<HomeLeagueSectionController>(stack);
     _cards.avatarGenerator =
         std::make_shared<AvatarGeneratorSectionController>(stack, Tr("avatar_generator.home_title"), false);
     _cards.community = std::make_shared<CommunitySectionController>(Core().GameBootupConfig());
