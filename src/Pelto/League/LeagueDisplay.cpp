@@ -35,8 +35,8 @@ IReadableData<Color> LeagueDisplay::LeagueColor() const {
 }
 
 IReadableData<Engine::Sprite> LeagueDisplay::Sprite(LeagueIconType type) const {
-    return _displayId.Map(
-        [&service = _service, type](const std::string& id) { return service.LeaguePlugin().SpriteAssetForId(id, type); });
+    return _displayId.Map([&service = _service, type](
+                              const std::string& id) { return service.LeaguePlugin().SpriteAssetForId(id, type); });
 }
 
 std::string LeagueNumberText(int leagueNumber) {

@@ -1,9 +1,10 @@
 #include "support/SampleHost/SampleHost.h"
 
+#include "Base/Dynamic.h"
 #include "Base/Files.h"
 #include "Engine/Resources/Resources.h"
-#include "support/SampleHost/SampleLeagues.h"
 #include "Pelto/Core/PeltoConfig.h"
+#include "support/SampleHost/SampleLeagues.h"
 #include "support/SampleHost/SampleStore.h"
 
 namespace Orvak::Testing {

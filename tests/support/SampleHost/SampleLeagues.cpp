@@ -53,7 +53,8 @@ Task<> PlayAttempt(AttemptAvailableData attempt) {
     Sdk().SetLeagueMode(attempt);
     Play({
         .title = "Attempt " + std::to_string(attempt.AttemptNumber),
-        .finish = std::bind_front(&LeagueService::FinishLeagueAttempt, &Sdk().LeagueService(), started.Result().RoundId),
+        .finish =
+            std::bind_front(&LeagueService::FinishLeagueAttempt, &Sdk().LeagueService(), started.Result().RoundId),
         .closed = [] { Sdk().SetNormalMode(); },
     });
 }
@@ -100,7 +101,8 @@ public:
     }
 
     Engine::Sprite SpriteAssetForId(const std::string& displayId, LeagueIconType type) override {
-        if (type == LeagueIconType::Solid || type == LeagueIconType::Outline) return _defaults.SpriteAssetForId(displayId, type);
+        if (type == LeagueIconType::Solid || type == LeagueIconType::Outline)
+            return _defaults.SpriteAssetForId(displayId, type);
         // The crests are symmetrical.
         return Engine::Sprite::Load("Images/SampleHost/Leagues/" + std::string(LeagueFor(displayId).displayId));
     }

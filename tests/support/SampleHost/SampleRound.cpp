@@ -27,7 +27,8 @@ private:
             Ui::Grid{.gap = Theme::Gap, .children = {ScoreButton(100), ScoreButton(1000)}},
             Theme::Button({.text = "Finish round", .onTap = [this] { Finish(); }}),
         };
-        const Ui::Column screen{.padding = 32, .gap = Theme::Gutter, .justify = Ui::Justify::Center, .children = column};
+        const Ui::Column screen{
+            .padding = 32, .gap = Theme::Gutter, .justify = Ui::Justify::Center, .children = column};
         const Engine::ShapeStyle look{.color = PeltoSwatch::BlueDark40, .gradientTo = PeltoSwatch::BlueDark80};
         Ui::Append(Owner(), screen.Fill().Background(look).BlocksTouches().Named("SampleRound"));
     }

@@ -7,16 +7,16 @@
 namespace Orvak::Pelto::League {
 
 /// An attempt that the player can take now.
-    struct AttemptAvailableData {
-        std::string LeagueDisplayId;
-        int AttemptNumber = 0;
-        std::string AttemptId;
-        LeagueTime::Period CurrentPeriod = LeagueTime::Period::Limbo;
-        AttemptGrid PlayerGrid;
-        DateTime CurrentRoundEndDate;
-        DateTime LeagueEndDate;
-        std::string CurrentDay;
-    };
+struct AttemptAvailableData {
+    std::string LeagueDisplayId;
+    int AttemptNumber = 0;
+    std::string AttemptId;
+    LeagueTime::Period CurrentPeriod = LeagueTime::Period::Limbo;
+    AttemptGrid PlayerGrid;
+    DateTime CurrentRoundEndDate;
+    DateTime LeagueEndDate;
+    std::string CurrentDay;
+};
 
 /// What a game does for each step that may be the player's next in the league. Any of them may be left empty.
 struct LeagueAttemptActions {

@@ -25,7 +25,8 @@ void GameBar::Setup(GameBarController& controller) {
         BindActive(Ui::ObjectRef(&header.Owner()), controller.ContainerActive(container));
     };
     Engine::Object& parent = *_parentContainer;
-    add(Ui::Create<Arcade::RegisteredHeaderComponent>(parent), controller.RegisteredHeader(), ActiveContainerType::Registered);
+    add(Ui::Create<Arcade::RegisteredHeaderComponent>(parent), controller.RegisteredHeader(),
+        ActiveContainerType::Registered);
     add(Ui::Create<ZenBarHeaderComponent>(parent), controller.ZenHeader(), ActiveContainerType::ZenBar);
     add(Ui::Create<LeagueBarHeaderComponent>(parent), controller.LeagueHeader(), ActiveContainerType::LeagueBar);
 }

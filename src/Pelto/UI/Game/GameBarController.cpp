@@ -7,8 +7,8 @@ namespace Orvak::Pelto::UI::Game {
 
 using Arcade::ArcadePanelType;
 
-GameBarController::GameBarController(PeltoCore& core, PeltoServices& services,
-    IObservable<BarContentPointer> content, IObservable<bool> arcadeVisible)
+GameBarController::GameBarController(
+    PeltoCore& core, PeltoServices& services, IObservable<BarContentPointer> content, IObservable<bool> arcadeVisible)
     : _registeredHeader(std::make_shared<Arcade::RegisteredHeaderComponentController>(services)),
       _zenHeader(services.CloudTournament()),
       _leagueHeader(core, services.LeagueService()),

@@ -17,7 +17,8 @@ Ui::Node CenteredLine(const Ui::Nodes& parts) {
 
 } // namespace
 
-LeagueBarHeaderComponentController::LeagueBarHeaderComponentController(PeltoCore& core, const League::LeagueService& leagueService)
+LeagueBarHeaderComponentController::LeagueBarHeaderComponentController(
+    PeltoCore& core, const League::LeagueService& leagueService)
     : _hasGameVip(leagueService.HasGameVip()) {
     CombineLatest(core.OneSecondTickTock(), _hasGameVip)
         .Subscribe([this](DateTime now, bool hasGameVip) { RefreshRoundTime(now, hasGameVip); })
@@ -32,7 +33,8 @@ void LeagueBarHeaderComponentController::SetContent(const LeagueOrvakBarContent&
 void LeagueBarHeaderComponentController::RefreshRoundTime(DateTime now, bool hasGameVip) {
     const TimeSpan remaining = League::LeagueTime::TimeRemaining(now, _currentPeriod, hasGameVip);
     if (remaining <= TimeSpan{}) {
-        return _roundEndsText.SetValue(Tr(hasGameVip ? "league_orvak_bar.league_ended" : "league_orvak_bar.round_ended"));
+        return _roundEndsText.SetValue(
+            Tr(hasGameVip ? "league_orvak_bar.league_ended" : "league_orvak_bar.round_ended"));
     }
     _roundEndsText.SetValue(Tr(hasGameVip ? "league_orvak_bar.league_ends" : "league_orvak_bar.round_ends",
         {{"timeRemaining", TimeUtility::TimeSpanToString(remaining)}}));

@@ -37,7 +37,9 @@ private:
 
 class LeagueBarHeaderComponent final : public View {
 public:
-    void Setup(const LeagueBarHeaderComponentController& controller) { Bind(_roundEndsLabel, controller.RoundEndsText()); }
+    void Setup(const LeagueBarHeaderComponentController& controller) {
+        Bind(_roundEndsLabel, controller.RoundEndsText());
+    }
 
 private:
     void Build() override;
@@ -57,7 +59,9 @@ private:
 
 class ZenBarHeaderComponent final : public View {
 public:
-    void Setup(const ZenBarHeaderComponentController& controller) { Bind(_deadlineLabel, controller.DrawDeadlineText()); }
+    void Setup(const ZenBarHeaderComponentController& controller) {
+        Bind(_deadlineLabel, controller.DrawDeadlineText());
+    }
 
 private:
     void Build() override;

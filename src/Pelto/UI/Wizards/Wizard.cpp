@@ -2,8 +2,8 @@
 
 #include "Engine/Scene/Time.h"
 #include "Pelto/UI/Wizards/AvatarCreationPage.h"
-#include "Pelto/UI/Wizards/WizardBackgrounds.h"
 #include "Pelto/UI/Wizards/League/LeaguePageFactory.h"
+#include "Pelto/UI/Wizards/WizardBackgrounds.h"
 #include "Pelto/UI/Wizards/WizardController.h"
 
 namespace Orvak::Pelto::UI {

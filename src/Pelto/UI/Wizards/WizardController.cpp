@@ -4,8 +4,7 @@
 
 namespace Orvak::Pelto::UI {
 
-WizardController::WizardController()
-    : _contentsFader(_wizardAnimation, Easing::IntervalOf(0.75f, 1), Easing::Linear) {
+WizardController::WizardController() : _contentsFader(_wizardAnimation, Easing::IntervalOf(0.75f, 1), Easing::Linear) {
     _wizardQueue.CloseWizardTrigger().Subscribe([this] { CloseWizard(); }).AddTo(_subscriptionGroup);
     _wizardQueue.CancelWizardTrigger().Subscribe([this] { RequestCloseWizard(); }).AddTo(_subscriptionGroup);
     _wizardAnimation.Status()

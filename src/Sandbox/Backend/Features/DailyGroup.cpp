@@ -50,7 +50,8 @@ std::optional<DailyGroup> DailyGroup::Of(Backend& backend, const std::string& us
 
 DailyGroup DailyGroup::Found(Backend& backend, const std::string& userId, int leagueIndex) {
     if (const auto last = Of(backend, userId)) backend.state.esports.Remove(last->Path());
-    const DynamicMap seat{{"leagueIndex", leagueIndex}, {"dayId", LeagueDay()}, {"groupId", backend.state.NewId("group")}};
+    const DynamicMap seat{
+        {"leagueIndex", leagueIndex}, {"dayId", LeagueDay()}, {"groupId", backend.state.NewId("group")}};
     backend.state.ledger.Set(SeatPath(userId), seat);
 
     DailyGroup group(backend, userId, seat);
@@ -70,9 +71,11 @@ std::string DailyGroup::Path() const {
 void DailyGroup::SeatMembers() {
     Tree& esports = _backend.state.esports;
     const auto seat = [&](const std::string& id, const Dynamic& name, const Dynamic& avatar, std::int64_t joinedAt) {
-        esports.Set(Path() + "/members/" + id, DynamicMap{{"orvakId", name}, {"avatar", avatar}, {"joinedAt", joinedAt}});
+        esports.Set(
+            Path() + "/members/" + id, DynamicMap{{"orvakId", name}, {"avatar", avatar}, {"joinedAt", joinedAt}});
     };
-    seat(_userId, _backend.state.database.Get(ProfilePath(_userId) + "/orvakId"), CurrentAvatarOf(_backend, _userId), Backend::Now());
+    seat(_userId, _backend.state.database.Get(ProfilePath(_userId) + "/orvakId"), CurrentAvatarOf(_backend, _userId),
+        Backend::Now());
 
     DynamicList names = Rules().At("rivals").AsList();
     _backend.random.Shuffle(names);

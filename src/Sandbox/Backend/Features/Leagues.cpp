@@ -110,7 +110,8 @@ Dynamic StartLeagueAttempt(Backend& backend, const Round& round) {
 void FinishLeagueAttempt(Backend& backend, const Round& round, int score) {
     const auto group = DailyGroup::Of(backend, round.userId);
     const std::string& attemptId = round.intent.At("attemptId").AsString();
-    if (!group || round.context["groupId"] != group->Id() || !group->IsOfToday() || !IsOpenNow(backend, attemptId)) return;
+    if (!group || round.context["groupId"] != group->Id() || !group->IsOfToday() || !IsOpenNow(backend, attemptId))
+        return;
     backend.state.esports.Set(group->RecordPath(round.userId) + "/attempts/" + attemptId + "/score", score);
 }
 

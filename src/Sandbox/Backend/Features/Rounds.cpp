@@ -47,7 +47,8 @@ Reply StartRound(Backend& backend, const Request& request) {
         return Deal(backend, roundId, ledger.Get(OpenRoundPath(request.userId, roundId) + "/context"));
     }
     if (const std::int64_t wait = last["cooldownEndsAt"].Int64Or() - Backend::Now(); wait > 0) {
-        return Reply::Envelope(200, 200, "Cooldown", DynamicMap{{"cooldownSeconds", std::ceil(static_cast<double>(wait) / 1000)}});
+        return Reply::Envelope(
+            200, 200, "Cooldown", DynamicMap{{"cooldownSeconds", std::ceil(static_cast<double>(wait) / 1000)}});
     }
 
     Round round{backend.state.NewId("round"), request.userId, request.body["intent"]};
@@ -70,7 +71,8 @@ std::int64_t Settle(Backend& backend, const std::string& userId, const std::stri
     RecordDailyBest(backend, userId, score);
 
     const Dynamic& rules = Seed("Rounds");
-    ledger.Set(LastRoundPath(userId), DynamicMap{{"cooldownEndsAt", Backend::Now() + rules.At("cooldownSeconds").AsInt64() * 1000}});
+    ledger.Set(LastRoundPath(userId),
+        DynamicMap{{"cooldownEndsAt", Backend::Now() + rules.At("cooldownSeconds").AsInt64() * 1000}});
     return std::llround(score * LeagueTicketMultiplier(backend, userId) / rules.At("pointsPerTicket").AsDouble());
 }
 

@@ -6,7 +6,8 @@
 
 namespace Orvak::Pelto::UI {
 
-void LeaguePageFactory::CreatePage(const std::shared_ptr<LeaguePageControllerBase>& controller, Engine::Object& parent) {
+void LeaguePageFactory::CreatePage(
+    const std::shared_ptr<LeaguePageControllerBase>& controller, Engine::Object& parent) {
     ViewFactory<LeaguePageControllerBase>()
         .Shows<UnlockedLeagueStartPageController, UnlockedLeagueStartPage>()
         .Shows<LeagueTablePageController, LeagueTablePage>()

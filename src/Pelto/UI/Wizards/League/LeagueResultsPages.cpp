@@ -21,14 +21,21 @@ std::string_view OutcomeKey(const Row::RowData& own, const LeagueConfig& league)
     case LeagueAction::Relegate: return "league_results.relegated";
     case LeagueAction::Remain: break;
     }
-    return own.HasAvatars && LeagueService::IsTopLeague(league) ? "league_results.won_top_league" : "league_results.remained";
+    return own.HasAvatars && LeagueService::IsTopLeague(league) ? "league_results.won_top_league"
+                                                                : "league_results.remained";
 }
 
 } // namespace
 
-LeagueResultsPageController::LeagueResultsPageController(UI::WizardQueue& queue, LeagueService& service, Arcade::ArcadeFactoryStack& stack)
-    : LeaguePageControllerBase(queue, 0), _service(service), _stack(stack), _nextActionLabel(Tr("league_results.next")) {
-    Row::Standings(stack, false).Subscribe([this](const Arcade::LeaderboardRows& rows) { ShowStandings(rows); }).AddTo(_standings);
+LeagueResultsPageController::LeagueResultsPageController(
+    UI::WizardQueue& queue, LeagueService& service, Arcade::ArcadeFactoryStack& stack)
+    : LeaguePageControllerBase(queue, 0),
+      _service(service),
+      _stack(stack),
+      _nextActionLabel(Tr("league_results.next")) {
+    Row::Standings(stack, false)
+        .Subscribe([this](const Arcade::LeaderboardRows& rows) { ShowStandings(rows); })
+        .AddTo(_standings);
 }
 
 void LeagueResultsPageController::ShowStandings(const Arcade::LeaderboardRows& rows) {
@@ -61,7 +68,10 @@ void LeagueResultsPage::Build() {
     };
     const Ui::Nodes content{
         Ui::Scroll{.padding = {Theme::Gutter, Theme::Gap, Theme::Gutter, 0}, .children = results}.Grow(),
-        Theme::Button({.ref = &_nextButton, .label = &_nextActionLabel, .onTap = Call(&LeagueResultsPageController::AssignNextGroup)}).Margin(Theme::Gutter),
+        Theme::Button({.ref = &_nextButton,
+                          .label = &_nextActionLabel,
+                          .onTap = Call(&LeagueResultsPageController::AssignNextGroup)})
+            .Margin(Theme::Gutter),
     };
     const Ui::Node glow = Ui::Shape{.ref = &_glow}.Height(420).Dock(Ui::At::Top);
     Ui::Build(*this, WizardPageFrame(Ui::Column{.children = content}, glow).Named("LeagueResultsPage"));
@@ -69,9 +79,8 @@ void LeagueResultsPage::Build() {
 
 void LeagueResultsPage::BindPage() {
     const LeagueDisplay display = Controller().Display();
-    Watch(display.LeagueColor(), [this](Color color) {
-        _glow->SetStyle({.color = color.WithAlpha(0.5f), .gradientTo = color.WithAlpha(0)});
-    });
+    Watch(display.LeagueColor(),
+        [this](Color color) { _glow->SetStyle({.color = color.WithAlpha(0.5f), .gradientTo = color.WithAlpha(0)}); });
     Bind(_illustration, display.Sprite(LeagueIconType::Illustration));
     Bind(_titleLabel, display.Name());
     Bind(_descriptionLabel, Controller().ResultsDescription());
@@ -91,7 +100,8 @@ void LeagueResultsFinishPage::Build() {
         Ui::Image{.sprite = "Images/League/Trophy"}.Size(170),
         Theme::Centered(Tr("league_results.results_here"), Theme::Heading),
         Ui::Spacer(),
-        Theme::Button({.text = Tr("league_results.view_league"), .onTap = Call(&LeagueResultsFinishPageController::FinishTapped)}),
+        Theme::Button({.text = Tr("league_results.view_league"),
+            .onTap = Call(&LeagueResultsFinishPageController::FinishTapped)}),
     };
     const Ui::Column column{.padding = 24, .gap = Theme::Gutter, .children = content};
     Ui::Build(*this, WizardPageFrame(column).Named("LeagueResultsFinishPage"));

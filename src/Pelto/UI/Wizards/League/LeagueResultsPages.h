@@ -11,7 +11,8 @@ namespace Orvak::Pelto::UI {
 /// How the player's last group ended. Its button moves the player into a group of today.
 class LeagueResultsPageController final : public LeaguePageControllerBase {
 public:
-    LeagueResultsPageController(UI::WizardQueue& queue, League::LeagueService& service, Arcade::ArcadeFactoryStack& stack);
+    LeagueResultsPageController(
+        UI::WizardQueue& queue, League::LeagueService& service, Arcade::ArcadeFactoryStack& stack);
 
     [[nodiscard]] bool IsPagable() const override { return false; }
     [[nodiscard]] League::LeagueDisplay Display() const { return League::LeagueDisplay::Current(_service); }

@@ -20,7 +20,8 @@ IReadableData<std::vector<ParticleSpriteMap>> UnlockedLeagueStartPageController:
         std::vector<ParticleSpriteMap> sprites;
         for (std::size_t index = 0; index < std::min(MaxCrests, ladder.Configuration().size()); ++index) {
             const auto type = index % 2 == 0 ? LeagueIconType::IllustrationFlipped : LeagueIconType::Illustration;
-            const Engine::Sprite crest = service.LeaguePlugin().SpriteAssetForId(ladder.Configuration()[index].DisplayId, type);
+            const Engine::Sprite crest =
+                service.LeaguePlugin().SpriteAssetForId(ladder.Configuration()[index].DisplayId, type);
             sprites.push_back({static_cast<ParticleSpriteType>(index), crest});
         }
         return sprites;
@@ -72,7 +73,8 @@ void LeagueTablePageController::CloseTutorial() const {
 }
 
 IReadableData<std::string> LeaguePointsPageController::ActionButtonTitle() const {
-    return _service.HasJoinedLeague().Map([](bool hasJoined) { return Tr(hasJoined ? "league_panel.close" : "league_panel.join_league"); });
+    return _service.HasJoinedLeague().Map(
+        [](bool hasJoined) { return Tr(hasJoined ? "league_panel.close" : "league_panel.join_league"); });
 }
 
 void LeaguePointsPageController::PerformTutorialAction() {

@@ -23,7 +23,8 @@ class UnlockedLeagueStartPageController final : public LeaguePageControllerBase 
 public:
     static constexpr std::size_t MaxCrests = 6;
 
-    UnlockedLeagueStartPageController(UI::WizardQueue& queue, const League::LeagueService& service, const Avatar::AvatarService& avatars)
+    UnlockedLeagueStartPageController(
+        UI::WizardQueue& queue, const League::LeagueService& service, const Avatar::AvatarService& avatars)
         : LeaguePageControllerBase(queue, 0), _service(service), _avatarService(avatars) {}
 
     [[nodiscard]] bool IsPagable() const override { return false; }
@@ -64,7 +65,8 @@ private:
 
 class LeagueTablePageController final : public LeagueLessonPageController {
 public:
-    LeagueTablePageController(UI::WizardQueue& queue, League::LeagueService& service, const Avatar::AvatarService& avatars, const PeltoConfig& config)
+    LeagueTablePageController(UI::WizardQueue& queue, League::LeagueService& service,
+        const Avatar::AvatarService& avatars, const PeltoConfig& config)
         : LeagueLessonPageController(queue, service), _avatarService(avatars), _config(config) {}
 
     [[nodiscard]] Engine::Sprite GameIcon() const;
@@ -80,13 +82,15 @@ private:
 
 class LeagueAttemptsPageController final : public LeagueLessonPageController {
 public:
-    LeagueAttemptsPageController(UI::WizardQueue& queue, League::LeagueService& service) : LeagueLessonPageController(queue, service) {}
+    LeagueAttemptsPageController(UI::WizardQueue& queue, League::LeagueService& service)
+        : LeagueLessonPageController(queue, service) {}
 };
 
 /// The last page, and the only place where a player joins the leagues.
 class LeaguePointsPageController final : public LeagueLessonPageController {
 public:
-    LeaguePointsPageController(UI::WizardQueue& queue, League::LeagueService& service, Arcade::ArcadeFactoryStack& stack)
+    LeaguePointsPageController(
+        UI::WizardQueue& queue, League::LeagueService& service, Arcade::ArcadeFactoryStack& stack)
         : LeagueLessonPageController(queue, service), _stack(stack) {}
 
     [[nodiscard]] IReadableData<std::string> ActionButtonTitle() const;

@@ -65,10 +65,12 @@ void UnlockedLeagueStartPage::Build() {
         Theme::Centered(Tr("league_tutorial.unlocked_title"), Theme::Display.WithSize(32)),
         Explanation({}, &_descriptionLabel),
         Ui::Spacer(),
-        Theme::Button({.text = Tr("league_tutorial.show_me"), .onTap = Call(&UnlockedLeagueStartPageController::ButtonTapped)}),
+        Theme::Button(
+            {.text = Tr("league_tutorial.show_me"), .onTap = Call(&UnlockedLeagueStartPageController::ButtonTapped)}),
     };
     const Ui::Column column{.padding = 24, .gap = Theme::Gap, .children = content};
-    Ui::Build(*this, WizardPageFrame(column, Arcade::TopGlow(PeltoSwatch::BrandIndigo).Height(620)).Named("UnlockedLeagueStartPage"));
+    Ui::Build(*this, WizardPageFrame(column, Arcade::TopGlow(PeltoSwatch::BrandIndigo).Height(620))
+                         .Named("UnlockedLeagueStartPage"));
 }
 
 void UnlockedLeagueStartPage::BindPage() {
@@ -121,7 +123,8 @@ void LeagueTablePage::Build() {
         .title = Tr("league_tutorial.table_title"),
         .description = Explanation({}, &_tableDescriptionLabel),
         .backButton = SecondaryButton("league_panel.close", Call(&LeagueTablePageController::CloseTutorial)),
-        .nextButton = Theme::Button({.text = Tr("league_tutorial.next"), .onTap = Call(&LeagueTablePageController::MoveToNext)}),
+        .nextButton =
+            Theme::Button({.text = Tr("league_tutorial.next"), .onTap = Call(&LeagueTablePageController::MoveToNext)}),
     };
     Ui::Build(*this, Ui::Embed(&_lesson, contents).Named("LeagueTablePage"));
 }
@@ -140,7 +143,8 @@ void LeagueAttemptsPage::Build() {
         .title = Tr("league_tutorial.attempts_title"),
         .description = Explanation(Tr("league_tutorial.attempts_description")),
         .backButton = SecondaryButton("league_tutorial.back", Call(&LeagueAttemptsPageController::NavigateBack)),
-        .nextButton = Theme::Button({.text = Tr("league_tutorial.next"), .onTap = Call(&LeagueAttemptsPageController::MoveToNext)}),
+        .nextButton = Theme::Button(
+            {.text = Tr("league_tutorial.next"), .onTap = Call(&LeagueAttemptsPageController::MoveToNext)}),
     };
     Ui::Build(*this, Ui::Embed(&_lesson, contents).Named("LeagueAttemptsPage"));
 }
@@ -158,7 +162,8 @@ void LeaguePointsPage::Build() {
         .title = Tr("league_tutorial.points_title"),
         .description = Explanation(Tr("league_tutorial.points_description")),
         .backButton = SecondaryButton("league_tutorial.back", Call(&LeaguePointsPageController::NavigateBack)),
-        .nextButton = Theme::Button({.label = &_actionButtonTitleLabel, .onTap = Call(&LeaguePointsPageController::PerformTutorialAction)}),
+        .nextButton = Theme::Button(
+            {.label = &_actionButtonTitleLabel, .onTap = Call(&LeaguePointsPageController::PerformTutorialAction)}),
     };
     Ui::Build(*this, Ui::Embed(&_lesson, contents).Named("LeaguePointsPage"));
 }

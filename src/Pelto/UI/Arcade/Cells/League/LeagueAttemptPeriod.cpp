@@ -40,7 +40,8 @@ void LeagueAttemptBlock::SetData(const LeagueAttemptBlockData& attempt) {
 }
 
 IReadableData<bool> LeagueAttemptPeriodController::When(std::function<bool(bool, bool)> rule) const {
-    const auto isCurrent = _service.LeagueTime().CurrentPeriod().Map([own = _period](Period now) { return now == own; });
+    const auto isCurrent =
+        _service.LeagueTime().CurrentPeriod().Map([own = _period](Period now) { return now == own; });
     return MappedReadableData(std::move(rule), isCurrent, _service.HasGameVip());
 }
 
@@ -53,7 +54,8 @@ IReadableData<bool> LeagueAttemptPeriodController::DisplayTimePeriod() const {
 }
 
 IReadableData<bool> LeagueAttemptPeriodController::DisplayTimeRemaining() const {
-    return When([isMiddle = _period == Period::Second](bool isCurrent, bool isVip) { return isVip ? isMiddle : isCurrent; });
+    return When(
+        [isMiddle = _period == Period::Second](bool isCurrent, bool isVip) { return isVip ? isMiddle : isCurrent; });
 }
 
 IReadableData<std::string> LeagueAttemptPeriodController::PeriodTimeRemaining() const {
@@ -64,7 +66,8 @@ IReadableData<std::string> LeagueAttemptPeriodController::PeriodTimeRemaining() 
     return MappedReadableData(describe, _service.LeagueTime().CurrentPeriodTimeRemaining(), _service.HasGameVip());
 }
 
-IReadableData<LeagueAttemptBlock::LeagueAttemptBlockData> LeagueAttemptPeriodController::BlockData(std::size_t index) const {
+IReadableData<LeagueAttemptBlock::LeagueAttemptBlockData> LeagueAttemptPeriodController::BlockData(
+    std::size_t index) const {
     return _service.CurrentPlayer().Map([period = _period, index](const League::MemberPointer& player) {
         const auto attempts = player->AttemptsForPeriod(period);
         return index < attempts.size() ? std::optional(attempts[index]) : std::nullopt;
@@ -96,7 +99,8 @@ void LeagueAttemptPeriod::Setup(const LeagueAttemptPeriodController& controller)
     BindActive(_timeRemainingContainer, controller.DisplayTimeRemaining());
     Bind(_timeRemainingLabel, controller.PeriodTimeRemaining());
     for (std::size_t index = 0; index < _blocks.size(); ++index) {
-        Watch(controller.BlockData(index), [block = _blocks[index]](const LeagueAttemptBlock::LeagueAttemptBlockData& data) { block->SetData(data); });
+        Watch(controller.BlockData(index),
+            [block = _blocks[index]](const LeagueAttemptBlock::LeagueAttemptBlockData& data) { block->SetData(data); });
     }
 }
 

@@ -16,7 +16,10 @@ constexpr float GridSize = 28;
 void LeagueLeaderboardPlayerCell::Build() {
     const Ui::Node lock = Theme::Icon("Lock", PeltoSwatch::Grey60, GridSize).Padding(5);
     const Ui::Nodes row{
-        Ui::Shape{.style = {.color = Theme::Hairline, .radius = Theme::SmallRadius}}.Fill().Ref(&_highlight).Named("OwnRow"),
+        Ui::Shape{.style = {.color = Theme::Hairline, .radius = Theme::SmallRadius}}
+            .Fill()
+            .Ref(&_highlight)
+            .Named("OwnRow"),
         Ui::Image{.ref = &_positionIcon}.Size(16).Margin({0, 0, -6, 0}),
         Theme::Centered({}, Theme::Strong, &_positionLabel).Width(22),
         BuildAvatar(),
@@ -33,7 +36,8 @@ void LeagueLeaderboardPlayerCell::Build() {
 }
 
 Ui::Node LeagueLeaderboardPlayerCell::BuildAvatar() {
-    const Ui::Node palette = Theme::Icon("Palette", Theme::Ink, 18).Padding(3).Background({.color = Theme::Vip, .radius = Theme::Round});
+    const Ui::Node palette =
+        Theme::Icon("Palette", Theme::Ink, 18).Padding(3).Background({.color = Theme::Vip, .radius = Theme::Round});
     const Ui::Nodes layers{
         Avatar::UnknownAvatar(),
         Avatar::AvatarPicture(&_avatarRenderer),

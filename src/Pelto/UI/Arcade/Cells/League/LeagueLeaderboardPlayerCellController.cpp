@@ -18,7 +18,8 @@ using Row = LeagueLeaderboardPlayerCellController;
 Row::RowData DescribeMember(const IDailyGroupMember& member, int position, int count, LeagueTransition transition) {
     return {
         .Position = std::to_string(position),
-        .ShowDivider = position == transition.Promote || (transition.Relegate > 0 && position == count - transition.Relegate),
+        .ShowDivider =
+            position == transition.Promote || (transition.Relegate > 0 && position == count - transition.Relegate),
         .LeagueAction = transition.ActionForPosition(position, count),
         .PlayerName = member.OrvakId().empty() ? "-" : member.OrvakId(),
         .Score = Text::Thousands(member.LeagueScore()),
@@ -29,7 +30,8 @@ Row::RowData DescribeMember(const IDailyGroupMember& member, int position, int c
 
 } // namespace
 
-IObservable<LeaderboardRows> LeagueLeaderboardPlayerCellController::Standings(ArcadeFactoryStack& stack, bool allowShowSubscription) {
+IObservable<LeaderboardRows> LeagueLeaderboardPlayerCellController::Standings(
+    ArcadeFactoryStack& stack, bool allowShowSubscription) {
     const auto build = [&stack, allowShowSubscription](const LeagueConfig& league,
                            const LeaguePlayers::MemberList& members, bool hasGameVip, bool hasAvatars) {
         const int count = static_cast<int>(members.size());
@@ -43,14 +45,16 @@ IObservable<LeaderboardRows> LeagueLeaderboardPlayerCellController::Standings(Ar
 
             // The group's record holds the name and the avatar that the player had on joining.
             if (data.IsPlayer) data.PlayerName = stack.Services().CloudProfile().OrvakId().Value();
-            const auto avatar = data.IsPlayer ? stack.Services().AvatarService().CurrentParts().Value() : member.AvatarMetadata();
+            const auto avatar =
+                data.IsPlayer ? stack.Services().AvatarService().CurrentParts().Value() : member.AvatarMetadata();
             rows.push_back(std::make_shared<Row>(stack, std::move(data), avatar, allowShowSubscription));
         }
         return rows;
     };
     const LeagueService& service = stack.Services().LeagueService();
     const IObservable<bool> hasAvatars = stack.Services().AvatarService().GameHasAvatars();
-    return CombineLatest(service.CurrentLeague(), service.LeaguePlayers().Members(), service.HasGameVip(), hasAvatars).Map(build);
+    return CombineLatest(service.CurrentLeague(), service.LeaguePlayers().Members(), service.HasGameVip(), hasAvatars)
+        .Map(build);
 }
 
 LeagueLeaderboardPlayerCellController* LeagueLeaderboardPlayerCellController::OwnRow(const Rows& rows) {

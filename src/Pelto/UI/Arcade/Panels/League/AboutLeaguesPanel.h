@@ -14,7 +14,9 @@ public:
 
     [[nodiscard]] League::LeagueDisplay CurrentLeague() const { return League::LeagueDisplay::Current(_service); }
     [[nodiscard]] IReadableData<std::string> LeagueTitle() const { return CurrentLeague().Name(); }
-    [[nodiscard]] IReadableData<std::string> TopLeagueTitle() const { return League::LeagueDisplay::Top(_service).Name(); }
+    [[nodiscard]] IReadableData<std::string> TopLeagueTitle() const {
+        return League::LeagueDisplay::Top(_service).Name();
+    }
     [[nodiscard]] IReadableData<bool> HasAvatars() const;
     [[nodiscard]] IReadableData<LeagueTable> LeaguesList() const;
     void ViewTutorial() const;

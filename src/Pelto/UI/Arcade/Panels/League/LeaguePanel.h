@@ -13,7 +13,9 @@ namespace Orvak::Pelto::UI::Arcade::Panels {
 class LeagueHeaderComponentController final : public HeaderComponentControllerBase {
 public:
     LeagueHeaderComponentController(IReadableData<bool> hasGameVip, bool showBackButton, ContentsFaderController fader)
-        : HeaderComponentControllerBase(std::move(fader)), _hasGameVip(std::move(hasGameVip)), _showBackButton(showBackButton) {}
+        : HeaderComponentControllerBase(std::move(fader)),
+          _hasGameVip(std::move(hasGameVip)),
+          _showBackButton(showBackButton) {}
 
     [[nodiscard]] bool ShowBackButton() const { return _showBackButton; }
     [[nodiscard]] IReadableData<bool> CanPurchaseVip() const { return _hasGameVip.Map(std::logical_not<bool>()); }

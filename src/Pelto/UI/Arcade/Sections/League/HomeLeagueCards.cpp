@@ -23,7 +23,8 @@ void HomeLeagueCardActive::Setup(std::shared_ptr<HomeLeagueCardActiveController>
     if (Rebind(std::move(controller))) _card->Setup(Controller(), LeagueIconType::Illustration);
 }
 
-IReadableData<std::string> HomeLeagueCardStaticController::TextByMembership(const char* newcomerKey, const char* memberKey) const {
+IReadableData<std::string> HomeLeagueCardStaticController::TextByMembership(
+    const char* newcomerKey, const char* memberKey) const {
     return _service.HasJoinedLeague().Map([=](bool hasJoined) { return Tr(hasJoined ? memberKey : newcomerKey); });
 }
 
@@ -50,18 +51,22 @@ void HomeLeagueCardStaticController::PerformAction() const {
 }
 
 void HomeLeagueCardStatic::Build() {
-    const Ui::Label buttonTitle{.ref = &_buttonTitleLabel, .style = Theme::Strong.WithSize(14).WithColor(Theme::Backdrop)};
+    const Ui::Label buttonTitle{
+        .ref = &_buttonTitleLabel, .style = Theme::Strong.WithSize(14).WithColor(Theme::Backdrop)};
     const Ui::Nodes middle{
         Ui::Label{.ref = &_titleLabel, .style = Theme::Heading.WithSize(20), .fit = true},
         Theme::Centered({}, Theme::Caption.WithColor(PeltoSwatch::Lighten10), &_stateLabel),
-        Ui::Box{.padding = {18, 8}, .children = {buttonTitle}}.Margin({0, 10, 0, 0}).Background({.color = Theme::Ink, .radius = Theme::Round}),
+        Ui::Box{.padding = {18, 8}, .children = {buttonTitle}}
+            .Margin({0, 10, 0, 0})
+            .Background({.color = Theme::Ink, .radius = Theme::Round}),
     };
     const Ui::Nodes row{
         Ui::Image{.ref = &_leftIllustration}.Size(76),
         Ui::Column{.gap = 2, .align = Ui::Align::Center, .children = middle}.Grow(),
         Ui::Image{.ref = &_rightIllustration}.Size(76),
     };
-    const Ui::Node card = Ui::Row{.padding = {8, 20}, .gap = 4, .children = row}.Background(Theme::CardLook, &_background);
+    const Ui::Node card =
+        Ui::Row{.padding = {8, 20}, .gap = 4, .children = row}.Background(Theme::CardLook, &_background);
     Ui::Build(*this, card.OnTap(Call(&HomeLeagueCardStaticController::PerformAction)).Named("StaticLeagueCard"));
 }
 

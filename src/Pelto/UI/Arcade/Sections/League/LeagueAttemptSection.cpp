@@ -26,7 +26,8 @@ IReadableData<AttemptGrid> LeagueAttemptSectionController::PlayerLeagueGrid() co
 }
 
 IReadableData<std::string> LeagueAttemptSectionController::AttemptsTotalScore() const {
-    return _service.CurrentPlayer().Map([](const MemberPointer& player) { return FormatAmount(player->AttemptBestScores().total); });
+    return _service.CurrentPlayer().Map(
+        [](const MemberPointer& player) { return FormatAmount(player->AttemptBestScores().total); });
 }
 
 IReadableData<std::string> LeagueAttemptSectionController::AttemptsBreakdown() const {
@@ -81,9 +82,11 @@ Ui::Node LeagueAttemptSection::BuildBoard() {
     const Ui::Nodes board{
         periods,
         SumLine(Ui::Column{.children = bestAttempts}, Ui::Label{.ref = &_totalLabel, .style = Theme::Amount}),
-        SumLine(Ui::Label{.text = Tr("league_panel.daily_best"), .style = Theme::Body}, Ui::Label{.ref = &_dailyBestLabel, .style = Theme::Amount}),
+        SumLine(Ui::Label{.text = Tr("league_panel.daily_best"), .style = Theme::Body},
+            Ui::Label{.ref = &_dailyBestLabel, .style = Theme::Amount}),
         Theme::Divider().Margin({10, 0}),
-        SumLine(Ui::Label{.text = Tr("league_panel.league_score"), .style = Theme::Amount}, Ui::Label{.ref = &_leagueScoreLabel, .style = Theme::Heading.WithColor(Theme::Good)}),
+        SumLine(Ui::Label{.text = Tr("league_panel.league_score"), .style = Theme::Amount},
+            Ui::Label{.ref = &_leagueScoreLabel, .style = Theme::Heading.WithColor(Theme::Good)}),
     };
     return Ui::Column{.padding = {6, 6, 6, 14}, .gap = 10, .children = board}.Background(Theme::CardLook);
 }

@@ -57,9 +57,11 @@ Ui::Node LeagueDataSection::BuildHeading() {
         Ui::Label{.ref = &_numberLabel, .style = Theme::Tag.WithSize(12)},
     };
     const Ui::Nodes texts{
-        Ui::Row{.padding = {8, 4, 10, 4}, .gap = 5, .children = number}.Background({.color = PeltoSwatch::Darken60, .radius = Theme::Round}),
+        Ui::Row{.padding = {8, 4, 10, 4}, .gap = 5, .children = number}.Background(
+            {.color = PeltoSwatch::Darken60, .radius = Theme::Round}),
         Ui::Label{.ref = &_titleLabel, .style = Theme::Title.WithSize(28), .fit = true},
-        Ui::Label{.ref = &_attemptDescriptionLabel, .style = Theme::Muted.WithColor(PeltoSwatch::Lighten10), .fit = true},
+        Ui::Label{
+            .ref = &_attemptDescriptionLabel, .style = Theme::Muted.WithColor(PeltoSwatch::Lighten10), .fit = true},
     };
     const Ui::Nodes heading{
         Ui::Column{.gap = 2, .align = Ui::Align::Start, .children = texts}.Grow(),
@@ -74,11 +76,13 @@ Ui::Node LeagueDataSection::BuildStanding() {
         Ui::Image{.ref = &_positionIcon}.Size(20),
     };
     const Ui::Nodes figures{
-        Captioned("league_panel.league_score", Ui::Label{.ref = &_scoreLabel, .style = Theme::Title, .fit = true}).Grow(3),
+        Captioned("league_panel.league_score", Ui::Label{.ref = &_scoreLabel, .style = Theme::Title, .fit = true})
+            .Grow(3),
         Captioned("league_panel.rank", Ui::Row{.gap = 4, .children = position}).Grow(2),
         Ui::Embed(&_grid, 42.0f),
     };
-    return Ui::Row{.padding = {14, 10}, .gap = Theme::Gap, .children = figures}.Background({.color = PeltoSwatch::Darken60, .radius = Theme::Gap});
+    return Ui::Row{.padding = {14, 10}, .gap = Theme::Gap, .children = figures}.Background(
+        {.color = PeltoSwatch::Darken60, .radius = Theme::Gap});
 }
 
 void LeagueDataSection::Setup(const LeagueDataSectionController& controller, League::LeagueIconType illustration) {
@@ -93,7 +97,8 @@ void LeagueDataSection::Setup(const LeagueDataSectionController& controller, Lea
     Bind(_scoreLabel, controller.LeagueScore());
     Bind(_positionLabel, controller.LeaguePosition());
     Bind(_attemptDescriptionLabel, controller.PlayerAttemptDescription());
-    Watch(controller.LeagueAction(), [this](League::LeagueAction action) { LeagueLook::PaintAction(*_positionIcon, action); });
+    Watch(controller.LeagueAction(),
+        [this](League::LeagueAction action) { LeagueLook::PaintAction(*_positionIcon, action); });
     Watch(controller.PlayerLeagueGrid(), [this](const League::AttemptGrid& states) { _grid->SetData(states); });
 }
 

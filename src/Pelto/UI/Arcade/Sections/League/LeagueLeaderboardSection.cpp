@@ -12,7 +12,9 @@ using namespace League;
 using Row = LeagueLeaderboardPlayerCellController;
 
 LeagueLeaderboardSectionController::LeagueLeaderboardSectionController(ArcadeFactoryStack& stack) : _stack(stack) {
-    Row::Standings(stack, true).Subscribe([this](const LeaderboardRows& rows) { _rows.SetValue(rows); }).AddTo(_subscriptionGroup);
+    Row::Standings(stack, true)
+        .Subscribe([this](const LeaderboardRows& rows) { _rows.SetValue(rows); })
+        .AddTo(_subscriptionGroup);
 
     const auto updateOwnAvatar = [this](const Avatar::CombinedMetadata& avatar) {
         if (Row* own = Row::OwnRow(_rows.Value())) own->UpdateAvatar(avatar);
@@ -20,7 +22,8 @@ LeagueLeaderboardSectionController::LeagueLeaderboardSectionController(ArcadeFac
     stack.Services().AvatarService().CurrentMetadata().Subscribe(updateOwnAvatar).AddTo(_subscriptionGroup);
 }
 
-IReadableData<LeagueLeaderboardSectionController::Badges> LeagueLeaderboardSectionController::BadgeCellControllers() const {
+IReadableData<LeagueLeaderboardSectionController::Badges>
+LeagueLeaderboardSectionController::BadgeCellControllers() const {
     const LeagueService& service = _stack.Services().LeagueService();
     const auto build = [&service](const LeaguesConfiguration& ladder, const std::optional<LeagueMetadata>& metadata) {
         Badges badges;
@@ -38,7 +41,8 @@ void LeagueLeaderboardSectionController::ViewAllLeagues() const {
 }
 
 void LeagueLeaderboardSection::Build() {
-    const Ui::Row allLeagues{.gap = 2, .children = {_badges.In(Ui::Row{.gap = 2}), Theme::Icon("Chevron", Theme::FaintInk, 18)}};
+    const Ui::Row allLeagues{
+        .gap = 2, .children = {_badges.In(Ui::Row{.gap = 2}), Theme::Icon("Chevron", Theme::FaintInk, 18)}};
     const Ui::Nodes heading{
         Ui::Label{.text = Tr("league_panel.your_group"), .style = Theme::Heading}.Grow(),
         allLeagues.Height(44).OnTap(Call(&LeagueLeaderboardSectionController::ViewAllLeagues)).Named("AllLeagues"),
@@ -52,7 +56,8 @@ void LeagueLeaderboardSection::Build() {
 
 void LeagueLeaderboardSection::Setup(std::shared_ptr<LeagueLeaderboardSectionController> controller) {
     if (!Rebind(std::move(controller))) return;
-    Watch(Controller().BadgeCellControllers(), [this](const LeagueLeaderboardSectionController::Badges& badges) { _badges.Show(badges); });
+    Watch(Controller().BadgeCellControllers(),
+        [this](const LeagueLeaderboardSectionController::Badges& badges) { _badges.Show(badges); });
     Watch(Controller().LeaderboardCellControllers(), [this](const LeaderboardRows& rows) { _rows.Show(rows); });
 }
 
