@@ -87,11 +87,12 @@ void Crab::OnCreated() {
     const Ui::Node crab = Ui::Box{
         .children =
             {
+                Puppet::Layer("Crab/ClawRight"),
                 Sign().Named("Sign"),
                 Puppet::Layer("Crab/LegsLeft").Named("LegsLeft"),
                 Puppet::Layer("Crab/LegsRight").Named("LegsRight"),
                 Puppet::Layer("Crab/ClawLeft").Then(Motion::Sway(9, 1.1f)),
-                Puppet::Layer("Crab/ClawRight"),
+
                 Puppet::BlinkingLayer("Crab/Body", &_body).Then(Motion::Bob(2, 0.9f)),
             },
     };
@@ -105,7 +106,7 @@ Ui::Node Crab::Sign() {
     if (OffersBooster()) offer = Art::OfBooster(BoosterOf(_crabConfig.Type));
     if (_activeRegularBubble) offer = Art::Of(*_activeRegularBubble);
     const Ui::Node price =
-        Theme::Row(1, {Theme::Picture("Icons/Gem", 14), Theme::Text(std::to_string(Price()), Theme::Outlined(13))});
+        Theme::Row(1, {Theme::Picture("Icons/Gem", 17), Theme::Text(std::to_string(Price()), Theme::Outlined(15))});
     return Puppet::Layer(OffersBooster() ? "Crab/SignGold" : "Crab/Sign")
         .Plus(AtPixel(Ui::Image{.sprite = offer}.Size(48 * Scale), {132, 36}).Then(Motion::Pulse(1.1f, 1)))
         .Plus(AtPixel(price, {132, 73}));

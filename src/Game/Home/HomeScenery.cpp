@@ -34,7 +34,7 @@ Ui::Node HomeScenery::Seaside() {
         .Plus(Drifting(Theme::Picture("Backgrounds/Cloud2", 96), 0.62f, 110, 0.2f))
         .Plus(Drifting(gull(32), 0.6f, 26, 0.3f))
         .Plus(Drifting(gull(23), 0.57f, 26, 0.22f))
-        .Plus(Theme::Picture("Backgrounds/Boat", 44).Anchor({0.66f, 0.415f}).Then(Motion::Sway(4, 3)));
+        .Plus(Theme::Picture("Backgrounds/Boat", 44).Anchor({0.64f, 0.43f}).Then(Motion::Sway(4, 3)));
 }
 
 Ui::Node HomeScenery::Logo() {

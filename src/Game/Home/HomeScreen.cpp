@@ -41,25 +41,29 @@ void HomeScreen::Build() {
 
     const Ui::Node play = Theme::Button({
         .text = GameText("home.play"),
-        .height = 74,
+        .height = 72,
         .onTap = [this] { OnPlayButtonPressed(); },
     });
-    const Ui::Node content = Ui::Column{
-        .padding = {0, 50, 0, 94},
-        .gap = 8,
-        .align = Ui::Align::Center,
-        .children =
-            {
-                HomeScenery::Logo(),
-                Ui::Box{
-                    .children = {HomeScenery::CatOnBranch(), Puppet::WavingFox(128).Anchor(Ui::At::Bottom, {-24, 0})}}
-                    .Grow()
-                    .AlignSelf(Ui::Align::Stretch),
-                play.Width(220).Then(Motion::Pulse()).Named("PlayButton"),
-                Ui::Embed<PlayRelaxButton>(nullptr, this).Width(170),
-                DebugTools::ForHome(*this),
-            },
-    };
+    const Ui::Node content =
+        Ui::Column{
+            .padding = {0, 50, 0, 92},
+            .gap = 2,
+            .align = Ui::Align::Center,
+            .children =
+                {
+                    HomeScenery::Logo(),
+                    Ui::Box{.children = {HomeScenery::CatOnBranch(),
+                                Puppet::WavingFox(156).Anchor(Ui::At::Bottom, {-26, 0})}}
+                        .Grow()
+                        .AlignSelf(Ui::Align::Stretch),
+                    Theme::Row(12,
+                        {
+                            Ui::Embed<PlayRelaxButton>(nullptr, this).Width(128),
+                            play.Width(188).Then(Motion::Pulse()).Named("PlayButton"),
+                        }),
+                    DebugTools::ForHome(*this),
+                },
+        };
     AddMenu(content, {
                          Theme::MenuButton("Blue", "Icons/Settings", GameText("settings.title"),
                              [this] { OnSettingsButtonPressed(); })

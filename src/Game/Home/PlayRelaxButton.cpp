@@ -21,7 +21,7 @@ Ui::Node Padlock(int level) {
                 Theme::Text("Lv " + std::to_string(level), Theme::Outlined(14)),
             },
     }
-        .Anchor(Ui::At::Right, {16, 2})
+        .Anchor(Ui::At::TopLeft, {-8, 28})
         .Named("Padlock");
 }
 
@@ -42,6 +42,7 @@ void PlayRelaxButton::OnCreated() {
                                        .text = GameText("home.relax"),
                                        .color = IsLocked() ? "Grey" : "Pink",
                                        .icon = IsLocked() ? "" : "Icons/Relax",
+                                       .height = 58,
                                        .onTap = [this] { OnClick(); },
                                        .label = &text,
                                        .iconImage = &icon,

@@ -11,7 +11,7 @@ namespace {
 constexpr float LevelSpacing = 160;
 /// The room for the screen's buttons below the first level, and for the signpost above the last.
 constexpr float BottomMargin = 330;
-constexpr float TopMargin = 520;
+constexpr float TopMargin = 700;
 
 Chapter ReadChapter(const Pelto::DataObject& record, int index) {
     Chapter chapter{record.OptionalString("chapterID").value(), index, record.OptionalString("picture").value()};

@@ -71,7 +71,7 @@ void ChaptersControl::Decorate(LevelMap& map) const {
     const Ui::Node signpost =
         Theme::Picture("Map/Signpost", 250)
             .Plus(Theme::Line(words, Theme::Outlined(28)).Width(190).Anchor({0.48f, 0.66f}).Pivot(Ui::At::Center))
-            .Anchor(Ui::At::Center, MapLayout::PathPoint(static_cast<float>(numLevels) + 0.4f));
+            .Anchor(Ui::At::Center, MapLayout::PathPoint(static_cast<float>(numLevels) + 1));
     Ui::Append(map.Space(), Theme::Tappable(signpost, _openChapters).Named("NextChapterButton"));
 
     Ui::Create<GemsForAds>(map.Space(), _currentChapter->chapterIndex, GemPilePlaces(numLevels));

@@ -12,8 +12,8 @@
 namespace Orvak::Velmora {
 namespace {
 
-constexpr int StonesPerLevel = 5;
-constexpr Vec2 StoneSize{30, 24};
+constexpr int StonesPerLevel = 4;
+constexpr Vec2 StoneSize{46, 37};
 
 } // namespace
 

@@ -24,12 +24,12 @@ constexpr float PriceButtonHeight = 34;
 
 Ui::Node Card(int amount, std::string_view picture, Theme::ButtonOptions price) {
     price.height = PriceButtonHeight;
-    return Theme::Panel("Ui/Card", {5, 6, 5, 9},
+    return Theme::Panel("Ui/Card", {5, 4, 5, 9},
         Ui::Column{
             .children =
                 {
                     Theme::Line(std::to_string(amount), Theme::Heading.WithSize(18)),
-                    Theme::Picture(picture, 72).Margin({0, -2, 0, 2}),
+                    Theme::Picture(picture, 64).Margin({0, -5, 0, 1}),
                     Theme::Button(price).Named("Buy"),
                 },
         });

@@ -43,9 +43,9 @@ Ui::Node ShopPopup::Layout() {
             {
                 Ui::Embed<StartingOfferSection>(),
                 Ui::Embed<FreeHardCurrencySection>(),
-                Theme::Translated("shop.gems"),
+
                 GemCards(),
-                Theme::Translated("shop.coins"),
+
                 CoinCards(),
             },
     };

@@ -27,7 +27,7 @@ void GameHud::OnCreated() {
                                Ui::Box{}.Size(0).Anchor(Ui::At::Bottom, {0, 84}).Ref(&_crabs).Named("Crabs"),
                                Ui::Embed<LauncherControls>(nullptr, std::ref(_gameScreen.Field())),
                                Ui::Box{.children = {TopBar(), BottomBar()}}.Fill().With<Pelto::UI::PeltoPadding>(),
-                               Ui::Box{}.Size(0).Anchor(Ui::At::Center).Ref(&_fireflies).Named("Fireflies"),
+                               Ui::Box{}.Size(0).Anchor(Ui::At::Center, {0, -135}).Ref(&_fireflies).Named("Fireflies"),
                                Ui::Box{}.Fill().Ref(&tickets),
                                Ui::Shape{.style = {.color = Art::Ink.WithAlpha(0.25f)}}
                                    .Fill()

@@ -13,6 +13,7 @@
 #include "Game/Tessarin/Screens/Transition.h"
 #include "Game/Tessarin/Shot/GameLogic.h"
 #include "Game/Tessarin/Sound/SoundPlayer.h"
+#include "Game/Tessarin/Widgets/ExclamationWidget.h"
 #include "Game/Theme/Motion.h"
 #include "Pelto/PeltoSDK.h"
 #include "Pelto/UI/Arcade/ArcadePanelType.h"
@@ -52,7 +53,9 @@ Ui::Node EndGamePopup::Results() {
                 Theme::Row(8,
                     {
                         Reward("Icons/Coin", &_coinsLabel, 0.45f).Ref(&_coinsPanel).Named("Coins"),
-                        tickets.Ref(&_ticketsPanel).Named("Tickets"),
+                        tickets.Plus(Ui::Embed<ExclamationWidget>().Anchor(Ui::At::TopRight, {6, 6}).Hidden())
+                            .Ref(&_ticketsPanel)
+                            .Named("Tickets"),
                         Ui::Embed<EndGameGiftWidget>().Then(Motion::PopIn(0.75f)),
                     }),
             },

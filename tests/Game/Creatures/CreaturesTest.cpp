@@ -1,0 +1,112 @@
+#include "Game/Creatures/Crab.h"
+#include "Game/Creatures/Firefly.h"
+#include "Game/Tessarin/Core/GameConfiguration.h"
+#include "Game/Tessarin/Hud/GameHud.h"
+#include "Game/Tessarin/Launcher/PlayerBubbles.h"
+#include "Game/Tessarin/Launcher/Shooter.h"
+#include "Game/Tessarin/Round/GameState.h"
+#include "Game/Tessarin/Round/Playfield.h"
+#include "Game/Tessarin/Screens/GameScreen.h"
+#include "support/HomeFixture.h"
+
+namespace Orvak::Velmora {
+namespace {
+
+using Tessarin::GameConfiguration;
+using Tessarin::GameScreen;
+
+class CreaturesTest : public Testing::HomeFixture {
+protected:
+    CreaturesTest() {
+        SetRemote("velmora_crab_spawn_chance", 100);
+        SetRemote("velmora_firefly_superaim_spawn_chance", 0);
+        SetRemote("velmora_firefly_powerup_spawn_chance", 0);
+        Play("level 902\n wait 2");
+    }
+
+    static GameScreen& Screen() { return *GameScreen::Current(); }
+    static Tessarin::Playfield& Field() { return Screen().Field(); }
+
+    void CallCrab() {
+        CrabControl::Instance().SpawnCrab(Screen(), Screen().Hud().Crabs());
+        Play("wait 2");
+    }
+
+    void CallFirefly(FireflyControl::BoosterCategory category) {
+        SetRemote("velmora_firefly_superaim_spawn_chance", 100);
+        SetRemote("velmora_firefly_powerup_spawn_chance", 100);
+        FireflyControl::Instance().SpawnFirefly(category, Screen(), Screen().Hud().Fireflies());
+        SetRemote("velmora_firefly_superaim_spawn_chance", 0);
+        Play("wait 5");
+    }
+
+    /// The driver's own tap waits for its target to come to rest, which a firefly never does.
+    void TapFirefly() { Driver().Tap(Screen().Canvas().Find("Firefly")->Position()); }
+};
+
+TEST_F(CreaturesTest, TheCrabSellsForExactlyItsPriceButNotWhileAJobRuns) {
+    const GameConfiguration& config = GameConfiguration::Main();
+    for (const auto& [colorChance, price] :
+        {std::pair(100, config.CrabRegularBubbleCost), {0, config.CrabBoosterCost}}) {
+        SetRemote("velmora_crab_color_bubble_chance", colorChance);
+        SetGems(price);
+        Play("level 902\n wait 2");
+        CallCrab();
+        RunLongJob(1);
+        Play("tap #Crab\n wait 1");
+        EXPECT_FALSE(Field().Deck().IsSpecialBubbleActive());
+        EXPECT_EQ(Save().NumGems(), price);
+
+        Play("tap #Crab\n wait 1");
+        EXPECT_TRUE(Field().Deck().IsSpecialBubbleActive());
+        EXPECT_EQ(Save().NumGems(), 0);
+        EXPECT_TRUE(Field().CanPlayerShoot());
+        Play("gone #Crab");
+    }
+}
+
+TEST_F(CreaturesTest, TheCrabWaitsWhileThePlayerThinksAboutGemsAndThenLeaves) {
+    CallCrab();
+    CallCrab();
+    EXPECT_EQ(Screen().Hud().Crabs().Children().size(), 1U);
+    Play("tap #Crab\n until #NotEnoughGemsPopup\n wait 20\n expect #Crab\n tap #CloseButton\n wait 12");
+    EXPECT_FALSE(CrabControl::Instance().IsCrabOnScreen());
+    EXPECT_TRUE(Field().CanPlayerShoot());
+}
+
+TEST_F(CreaturesTest, EachFireflyPaysItsBoosterForAnAd) {
+    for (const auto category : {FireflyControl::BoosterCategory::SuperAim, FireflyControl::BoosterCategory::PowerUp}) {
+        CallFirefly(category);
+        TapFirefly();
+        Play("until \"Collect reward\"\n tap \"Collect reward\"\n wait 1\n absent #Firefly");
+        EXPECT_EQ(Field().State().GetUsedBoosterAmount(FireflyControl::Instance().fireflyActiveBooster), 1);
+        EXPECT_TRUE(Field().CanPlayerShoot());
+    }
+    EXPECT_TRUE(Field().Shooter().IsSuperAimEnabled());
+    EXPECT_TRUE(Field().Deck().IsSpecialBubbleActive());
+}
+
+TEST_F(CreaturesTest, AnAdThatFailsOrIsMissingLeavesInputUnlocked) {
+    Play("db set device:ads/failDisplay true\n db set device:ads/failLoad true");
+    for (const char* aftermath : {"wait 1\n absent #AlertPopup", "tap \"OK\"\n wait 1"}) {
+        CallFirefly(FireflyControl::BoosterCategory::SuperAim);
+        TapFirefly();
+        Play(aftermath);
+        EXPECT_TRUE(Field().CanPlayerShoot());
+        EXPECT_FALSE(Field().Shooter().IsSuperAimEnabled());
+        EXPECT_FALSE(FireflyControl::Instance().IsFireflyOnScreen());
+    }
+}
+
+TEST_F(CreaturesTest, AFireflyWithNothingToGiveFliesOn) {
+    Screen().ApplyBooster("superAim");
+    CallFirefly(FireflyControl::BoosterCategory::SuperAim);
+    TapFirefly();
+    Play("wait 9");
+    EXPECT_TRUE(FireflyControl::Instance().IsFireflyOnScreen());
+    Play("wait 1.5");
+    EXPECT_FALSE(FireflyControl::Instance().IsFireflyOnScreen());
+}
+
+} // namespace
+} // namespace Orvak::Velmora

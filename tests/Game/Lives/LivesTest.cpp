@@ -1,0 +1,81 @@
+#include "Game/Lives/CheckForFreeLives.h"
+#include "Game/Tessarin/Core/GameConfiguration.h"
+#include "support/HomeFixture.h"
+
+#include <fmt/format.h>
+
+namespace Orvak::Velmora {
+namespace {
+
+class LivesTest : public Testing::HomeFixture {
+protected:
+    void Leave(int lives, double secondsToNext) {
+        Save().SetNumLives(lives);
+        Save().SetNextLifeTime(Clock::LocalNow() + Seconds(secondsToNext));
+        CheckForFreeLives::Current()->CheckLives();
+    }
+
+    const int price = Tessarin::GameConfiguration::Main().LivesRefillCost;
+};
+
+TEST_F(LivesTest, CatchesUpWithTheTimeThatHasPassed) {
+    struct Case {
+        int lives;
+        double secondsToNext;
+        int expectedLives;
+        const char* badge;
+    };
+    for (const Case& c : {Case{2, -1500, 5, "Full"}, {1, -1500, 4, "05:00"}, {0, 0, 1, "10:00"}, {3, 125.5, 3, "02:05"},
+             {0, -4e9, 5, "Full"}}) {
+        Leave(c.lives, c.secondsToNext);
+        EXPECT_EQ(Save().NumLives(), c.expectedLives) << c.badge;
+        Play(fmt::format(R"(expect "{}")", c.badge));
+    }
+}
+
+TEST_F(LivesTest, ACountdownFromZeroEndsAndAnIntervalOfZeroIsNeverUsed) {
+    Driver().Allow("Life interval cannot be equal to 0");
+    SetRemote("velmora_life_interval", 0);
+    Leave(1, 0.5);
+    Play("wait 4");
+    EXPECT_EQ(Save().NumLives(), 2);
+    Play(R"(expect "09:58")");
+}
+
+TEST_F(LivesTest, SpendingALifeKeepsTheRunningCountdown) {
+    Leave(3, 90.5);
+    const auto due = Save().NextLifeTime();
+    CheckForFreeLives::Current()->RemoveLife();
+    EXPECT_EQ(Save().NumLives(), 2);
+    EXPECT_EQ(Save().NextLifeTime(), due);
+}
+
+TEST_F(LivesTest, ARefillIsCelebratedOnlyOnceItsPaymentHasStarted) {
+    SetGems(price);
+    Leave(0, 300);
+    RunLongJob(3);
+    Play("tap #Lives\n tap #Refill\n wait 3");
+    EXPECT_EQ(Save().NumLives(), 0);
+    EXPECT_TRUE(Events("no_more_live_pop_up").empty());
+
+    Play("tap #Refill\n wait 1\n expect \"Full\"\n expect \"5\"");
+    EXPECT_EQ(std::pair(Save().NumLives(), Save().NumGems()), std::pair(5, 0));
+    EXPECT_EQ(Events("no_more_live_pop_up").size(), 1U);
+}
+
+TEST_F(LivesTest, TooFewGemsLeadThroughTheShopAndBack) {
+    SetGems(price - 1);
+    Leave(0, 300);
+    Play("tap #Lives\n tap #Refill\n until #ShopPopup\n tap #ShopPopup/CloseButton\n until #Refill");
+    EXPECT_EQ(Save().NumLives(), 0);
+}
+
+TEST_F(LivesTest, QuittingTheAppCostsALifeOnlyInALevel) {
+    Play("restart\n until #PlayButton");
+    EXPECT_EQ(Save().NumLives(), 5);
+    Play("level 1\n restart\n until #PlayButton");
+    EXPECT_EQ(Save().NumLives(), 4);
+}
+
+} // namespace
+} // namespace Orvak::Velmora

@@ -1,0 +1,102 @@
+#include "Engine/Scene/Scene.h"
+#include "Game/Tessarin/Popups/AlertPopup.h"
+#include "Game/Tessarin/Popups/SettingsPopup.h"
+#include "Game/Tessarin/Screens/Transition.h"
+#include "Game/Tessarin/Sound/MusicSystem.h"
+#include "Game/Tessarin/Sound/SoundPlayer.h"
+#include "Game/Tessarin/Sound/SoundSystem.h"
+#include "support/HomeFixture.h"
+
+namespace Orvak::Tessarin {
+namespace {
+
+using Engine::Scene;
+
+class BaseScreenTest : public Testing::HomeFixture {
+protected:
+    static BaseScreen& Screen() { return *BaseScreen::Current(); }
+
+    template <class Source>
+    static const Engine::AudioSource& Music() {
+        return Scene::Current().Find<Source>()->Audio();
+    }
+
+    static auto PlayingSounds() {
+        return std::ranges::count_if(Scene::Current().FindAll<SoundFx>(), &SoundFx::IsRunning);
+    }
+};
+
+TEST_F(BaseScreenTest, PopupsCloseOnceInAnyOrderAndTheMusicIsLowUntilTheLastHasGone) {
+    Screen().OpenPopupOnce<SettingsPopup>();
+    Screen().OpenPopupOnce<SettingsPopup>();
+    AlertPopup::Show("Hello");
+    EXPECT_EQ(Screen().NumOpenPopups(), 0);
+    EXPECT_TRUE(Screen().HasOpenPopup());
+    Play("wait 0.1");
+    ASSERT_EQ(Screen().NumOpenPopups(), 2);
+
+    Popup& lower = *Screen().FindPopup<SettingsPopup>();
+    lower.Close();
+    lower.Close();
+    Play("wait 1\n expect \"Hello\"\n expect #Panel");
+    EXPECT_EQ(Screen().NumOpenPopups(), 1);
+    EXPECT_FLOAT_EQ(Music<BackgroundMusic>().Volume(), 0.05f);
+
+    Play("tap \"OK\"\n wait 1\n absent #Panel");
+    EXPECT_FLOAT_EQ(Music<BackgroundMusic>().Volume(), 0.12f);
+}
+
+TEST_F(BaseScreenTest, ASecondTransitionDoesNotOvertakeTheFirst) {
+    ScreenTransition{"LevelScreen"}.PerformTransition();
+    Play("wait 0.4");
+    ScreenTransition{"GameScreen"}.PerformTransition();
+    EXPECT_EQ(Scene::Current().Name(), "HomeScreen");
+    Play("wait 0.3\n expect #Transition\n wait 0.5\n absent #Transition");
+    EXPECT_EQ(Scene::Current().Name(), "LevelScreen");
+}
+
+TEST_F(BaseScreenTest, HomeMusicAndLevelMusicTakeTurns) {
+    EXPECT_TRUE(Music<BackgroundMusic>().IsPlaying());
+    for (int round = 0; round < 2; ++round) {
+        Play("level 901");
+        MusicPlayer::PauseMusic();
+        MusicPlayer::ResumeMusic();
+        EXPECT_TRUE(Music<MusicSystem>().IsPlaying());
+        EXPECT_FALSE(Music<BackgroundMusic>().IsPlaying());
+    }
+    Load("HomeScreen");
+    EXPECT_TRUE(Music<BackgroundMusic>().IsPlaying());
+    EXPECT_EQ(Scene::Current().FindAll<BackgroundMusic>().size(), 1U);
+}
+
+TEST_F(BaseScreenTest, TheSettingsSilenceMusicAndNewSounds) {
+    SoundPlayer::PlaySoundFx("Shoot");
+    SoundPlayer::PlaySoundFx("Shoot");
+    EXPECT_EQ(PlayingSounds(), 2);
+
+    Play("tap #SettingsButton\n tap \"Music\"\n tap \"Sound\"\n wait 2");
+    SoundPlayer::PlaySoundFx("Shoot");
+    EXPECT_EQ(PlayingSounds(), 0);
+    EXPECT_TRUE(Music<BackgroundMusic>().IsMuted());
+
+    Play("level 902\n tap #Pause");
+    EXPECT_TRUE(Music<MusicSystem>().IsMuted());
+    Play("tap #PausePopup/Music\n wait 0.2");
+    EXPECT_FALSE(Music<MusicSystem>().IsMuted() || Music<BackgroundMusic>().IsMuted());
+}
+
+TEST_F(BaseScreenTest, AnAnimatedButtonActsLateAndIgnoresAHastySecondTap) {
+    int clicks = 0;
+    const Ui::Node button = Theme::Button({.text = "Count", .onTap = [&clicks] { ++clicks; }});
+    const Engine::Object& object = Ui::Append(Screen().Canvas(), button.Anchor(Ui::At::Center));
+    Driver().Step();
+    for (const auto& [before, after] : {std::pair(0, 1), {1, 1}, {1, 2}}) {
+        Driver().Tap(object.Position());
+        EXPECT_EQ(clicks, before);
+        Driver().Wait(0.25);
+        EXPECT_EQ(clicks, after);
+    }
+}
+
+} // namespace
+} // namespace Orvak::Tessarin
