@@ -60,7 +60,7 @@ void LeagueResultsPageController::AssignNextGroup() {
 
 void LeagueResultsPage::Build() {
     const Ui::Nodes results{
-        Ui::Image{.ref = &_illustration}.Size(104),
+        Ui::Image{.ref = &_illustration}.Size(92),
         Theme::Centered(Tr("league_results.title"), Theme::Muted),
         Theme::Centered({}, Theme::Title.WithSize(28), &_titleLabel),
         Theme::Centered({}, Theme::Strong, &_descriptionLabel).Margin({0, 4, 0, Theme::Gutter}),

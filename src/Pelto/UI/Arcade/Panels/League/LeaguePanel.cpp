@@ -5,6 +5,7 @@
 #include "Pelto/UI/Arcade/Sections/League/LeagueAttemptSection.h"
 #include "Pelto/UI/Arcade/Sections/League/LeagueDataSection.h"
 #include "Pelto/UI/Arcade/Sections/League/LeagueLeaderboardSection.h"
+#include "Pelto/UI/InterfaceConstants.h"
 
 namespace Orvak::Pelto::UI::Arcade::Panels {
 
@@ -48,10 +49,12 @@ void LeaguePanel::Build() {
         .text = Tr("league_panel.start"),
         .onTap = Call(&LeaguePanelController::StartLeaguesAndForceClosePanel),
     });
+    const Ui::Node fitted = start.Grow().MaxWidth(InterfaceConstants::MainPanelWidth);
     BuildPanel({
         .name = "LeaguePanel",
         .gap = Theme::SmallGap,
-        .footer = Ui::Column{.padding = Theme::Gutter, .children = {start}}.Ref(&_panelFooter),
+        .footer =
+            Ui::Row{.padding = Theme::Gutter, .justify = Ui::Justify::Center, .children = {fitted}}.Ref(&_panelFooter),
     });
 }
 
