@@ -9,9 +9,9 @@ namespace {
 
 using namespace Engine;
 
-/// From the middle of the screen, in canvas units.
-constexpr float StandingX = 133;
-constexpr float BeyondEdge = 70;
+/// To the right of the screen's right edge, in canvas units.
+constexpr float Standing = -48;
+constexpr float Outside = 70;
 
 constexpr float WalkSeconds = 1.6f;
 constexpr float WaitSeconds = 9;
@@ -21,10 +21,14 @@ float Wave(float t, float cycles) {
     return std::sin(t * cycles * 2 * Pi);
 }
 
+float RightEdge(const Object& crab) {
+    return crab.FindInParents<Ui::Canvas>()->Size().x / 2;
+}
+
 Tween Walk(Object& crab, bool comingIn) {
-    const float outside = crab.FindInParents<Ui::Canvas>()->Size().x / 2 + BeyondEdge;
     const auto pose = [=, &crab, left = crab.Find("LegsLeft"), right = crab.Find("LegsRight")](float t) {
-        crab.SetLocalPosition({Lerp(outside, StandingX, comingIn ? t : 1 - t), 2 * std::abs(Wave(t, 6))});
+        crab.SetLocalPosition(
+            {RightEdge(crab) + Lerp(Outside, Standing, comingIn ? t : 1 - t), 2 * std::abs(Wave(t, 6))});
         crab.SetRotation(3 * Wave(t, 6));
         left->SetRotation(14 * Wave(t, 6));
         right->SetRotation(14 * Wave(t, 6));
@@ -41,7 +45,7 @@ Tween Wait(Object& crab, float degrees, float cycles) {
 
 Tween Dance(Object& crab) {
     return Tweens::Progress(crab, 1.5f, [&crab](float t) {
-        crab.SetLocalPosition({StandingX, 14 * std::abs(Wave(t, 2))});
+        crab.SetLocalPosition({RightEdge(crab) + Standing, 14 * std::abs(Wave(t, 2))});
         crab.SetRotation(7 * Wave(t, 2));
     }).SetEase(Ease::Linear);
 }
