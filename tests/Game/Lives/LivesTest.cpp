@@ -25,8 +25,8 @@ TEST_F(LivesTest, CatchesUpWithTheTimeThatHasPassed) {
         int expectedLives;
         const char* badge;
     };
-    for (const Case& c : {Case{2, -1500, 5, "Full"}, {1, -1500, 4, "05:00"}, {0, 0, 1, "10:00"}, {3, 125.5, 3, "02:05"},
-             {0, -4e9, 5, "Full"}}) {
+    for (const Case& c : {Case{2, -1500.5, 5, "Full"}, {1, -1500.5, 4, "05:00"}, {0, -0.5, 1, "10:00"},
+             {3, 125.5, 3, "02:05"}, {0, -4e9, 5, "Full"}}) {
         Leave(c.lives, c.secondsToNext);
         EXPECT_EQ(Save().NumLives(), c.expectedLives) << c.badge;
         Play(fmt::format(R"(expect "{}")", c.badge));
