@@ -14,6 +14,9 @@ using namespace testing;
 
 class RequestDispatcherTest : public Testing::SdkFixture {
 protected:
+    /// A request that is still open must end before the members that it uses.
+    ~RequestDispatcherTest() override { Runtime::AbandonCoroutines(); }
+
     static RequestDispatcher::Request Get(std::string_view path) {
         return {.method = "GET", .uri = Backend::Url(path)};
     }

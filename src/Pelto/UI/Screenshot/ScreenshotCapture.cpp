@@ -84,7 +84,9 @@ void ScreenshotCapture::CaptureScreenshot(Vec2 tapPosition, const ScreenshotMeta
 Task<> ScreenshotCapture::Share(Ui::ObjectRef card, std::string message, Vec2 tapPosition) {
     co_await EndOfFrame();
     const float scale = PictureSize / card->Element()->ScreenRect().width;
-    const Engine::Picture picture = Engine::Application::Current().Capture(*card, scale);
+    Engine::Picture picture = Engine::Application::Current().Capture(*card, scale);
+    // Blending in software leaves opaque pixels a step or two short of full alpha.
+    for (std::size_t alpha = 3; alpha < picture.Bytes().size(); alpha += 4) picture.Bytes()[alpha] = 0xFF;
     card->Destroy();
     SharePlugin::ShareImage(picture, message, tapPosition);
 }
