@@ -5,6 +5,7 @@
 #include "Pelto/Ads/AdsService.h"
 #include "Pelto/Auth/AuthControl.h"
 #include "Pelto/Avatar/AvatarService.h"
+#include "Pelto/Betting/BettingService.h"
 #include "Pelto/Boosts/CloudBoosts.h"
 #include "Pelto/Claim/ClaimService.h"
 #include "Pelto/Claim/CloudPrizes.h"
@@ -59,10 +60,11 @@ struct PeltoServices::Members {
     Pelto::ReviewService reviewService{};
     Esports::EsportsService esportsService{app, core, cloudTournament};
     Avatar::AvatarService avatarService{app, core, cloudProfile.PlayerAbilities()};
+    Betting::BettingService bettingService{app, core, cloudProfile, esportsService};
     Pelto::SurveyService surveyService{core};
     UI::InterstitialService interstitialService{
-        core, {esportsService, avatarService, iapService, screenshotController, cloudAccount, cloudSettings,
-                  cloudPrizes, cloudProfile, cloudBoosts, reviewService, surveyService}};
+        core, {esportsService, avatarService, bettingService, iapService, screenshotController, cloudAccount,
+                  cloudSettings, cloudPrizes, cloudProfile, cloudBoosts, reviewService, surveyService}};
     UI::SheetService sheetService{};
     League::LeagueService leagueService{
         app, core, cloudProfile, wizardController, iapService, avatarService, esportsService};
@@ -155,6 +157,10 @@ Esports::EsportsService& PeltoServices::EsportsService() const {
 
 Avatar::AvatarService& PeltoServices::AvatarService() const {
     return _members->avatarService;
+}
+
+Betting::BettingService& PeltoServices::BettingService() const {
+    return _members->bettingService;
 }
 
 SurveyService& PeltoServices::SurveyService() const {

@@ -10,6 +10,7 @@ DatabaseListener::DatabaseListener(PeltoCore& core, Handler handler, MissingNode
     : _core(core), _handler(std::move(handler)), _missingNode(missingNode) {}
 
 void DatabaseListener::Listen(const Platform::DatabaseReference& reference) {
+    _childChangedListener.Stop();
     _reference = reference;
     _listener = _reference->OnValue([this](const Platform::DatabaseEvent& event) { OnEvent(event); });
 }
@@ -20,6 +21,13 @@ void DatabaseListener::Listen(const std::string& path) {
     } else {
         Listen(DatabaseUtility::DefaultDatabaseRootReference().Child(path));
     }
+}
+
+void DatabaseListener::ListenToChildren(const Platform::DatabaseQuery& query) {
+    const auto hear = [this](const Platform::DatabaseEvent& event) { OnEvent(event); };
+    _listener = query.OnChildAdded(hear);
+    _childChangedListener = query.OnChildChanged(hear);
+    _reference.reset();
 }
 
 void DatabaseListener::Follow(const IObservable<std::string>& path) {
@@ -34,6 +42,7 @@ void DatabaseListener::Stop() {
 
 void DatabaseListener::Detach() {
     _listener.Stop();
+    _childChangedListener.Stop();
     _reference.reset();
 }
 

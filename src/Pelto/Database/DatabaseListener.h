@@ -25,6 +25,8 @@ public:
     void Listen(const Platform::DatabaseReference& reference);
     /// A path of the default database. The empty path only detaches.
     void Listen(const std::string& path);
+    /// Moves the listener to the query's children: each is delivered now, and when it is added or changed.
+    void ListenToChildren(const Platform::DatabaseQuery& query);
     /// Moves the listener whenever `path` changes, as a user's path does at sign-in. Replaces an earlier `Follow`.
     void Follow(const IObservable<std::string>& path);
     /// Detaches, and stops following.
@@ -49,6 +51,7 @@ private:
     TaskSource<> _firstSnapshot;
     std::optional<Platform::DatabaseReference> _reference;
     Platform::Listener _listener;
+    Platform::Listener _childChangedListener;
     SubscriptionGroup _following;
 };
 

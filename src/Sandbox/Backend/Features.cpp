@@ -8,6 +8,7 @@ void AddFeatures(Backend& backend) {
     AddBootup(backend);
     AddChatVerification(backend);
     AddDraws(backend);
+    AddDuels(backend);
     AddGameSettings(backend);
     AddInventory(backend);
     AddLeagues(backend);

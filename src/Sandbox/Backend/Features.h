@@ -12,6 +12,7 @@ void AddBoosts(Backend& backend);
 void AddBootup(Backend& backend);
 void AddChatVerification(Backend& backend);
 void AddDraws(Backend& backend);
+void AddDuels(Backend& backend);
 void AddGameSettings(Backend& backend);
 void AddInventory(Backend& backend);
 void AddLeagues(Backend& backend);

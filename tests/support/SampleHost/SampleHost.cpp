@@ -4,6 +4,7 @@
 #include "Base/Files.h"
 #include "Engine/Resources/Resources.h"
 #include "Pelto/Core/PeltoConfig.h"
+#include "support/SampleHost/SampleDuels.h"
 #include "support/SampleHost/SampleLeagues.h"
 #include "support/SampleHost/SampleStore.h"
 
@@ -18,6 +19,7 @@ void Start() {
     Pelto::PeltoConfig::Override({{"gameSupportsLeagues", "1"}, {"gameSupportsBetting", "1"}});
     InstallSampleStore();
     InstallSampleLeagues();
+    InstallSampleDuels();
     Velmora::RegisterScenes();
 }
 

@@ -25,7 +25,7 @@ private:
             Theme::Centered(_round.title, Theme::Title),
             Theme::Centered("0", Theme::Display.WithSize(64), &_scoreLabel).Named("RoundScore"),
             Ui::Grid{.gap = Theme::Gap, .children = {ScoreButton(100), ScoreButton(1000)}},
-            Theme::Button({.text = "Finish round", .onTap = [this] { Finish(); }}),
+            Theme::Button({.text = "Finish round", .onTap = [this] { AskToFinish(); }}),
         };
         const Ui::Column screen{
             .padding = 32, .gap = Theme::Gutter, .justify = Ui::Justify::Center, .children = column};
@@ -40,6 +40,12 @@ private:
             _scoreLabel->SetText(Text::Thousands(_score += points));
         };
         return Theme::Button({.text = move, .kind = Theme::ButtonKind::Purchase, .onTap = score});
+    }
+
+    void AskToFinish() {
+        _round.confirm([screen = Engine::Handle<SampleRoundScreen>(this)](bool confirmed) {
+            if (confirmed && screen) screen->Finish();
+        });
     }
 
     void Finish() {

@@ -12,6 +12,8 @@ struct SampleRound {
     using Moves = std::vector<std::string>;
 
     std::string title;
+    /// Decides whether "Finish round" is meant.
+    std::function<void(std::function<void(bool)> answer)> confirm = [](const auto& answer) { answer(true); };
     /// Reports the round to the SDK. The score is the "score" of the analytics data.
     std::function<Task<>(Moves moves, DynamicMap analyticsData)> finish;
     /// Called when the round's screen has gone.

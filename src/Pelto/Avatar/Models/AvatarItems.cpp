@@ -139,6 +139,15 @@ ColorPaletteMetadata ColorPaletteMetadata::GenericSpinMetadata() {
     return {Placeholder("5d1c7be04a9f4e3c8b62f0a17c39d8e4"), ColorPaletteComponents::GenericSpinMetadata()};
 }
 
+std::optional<CombinedMetadata> CombinedMetadata::ReadIfComplete(const DataObject& avatar) {
+    const auto body = avatar.OptionalChild("body");
+    const auto screen = avatar.OptionalChild("screen");
+    const auto colorPalette = avatar.OptionalChild("colorPalette");
+    if (!body || !screen || !colorPalette) return std::nullopt;
+    return CombinedMetadata{BodyMetadata::FromDataObject(*body), ScreenMetadata::FromDataObject(*screen),
+        ColorPaletteMetadata::FromDataObject(*colorPalette)};
+}
+
 CombinedMetadata CombinedMetadata::Unpainted(BodyMetadata body) {
     return {std::move(body), ScreenMetadata::GenericSpinMetadata(), ColorPaletteMetadata::GenericSpinMetadata()};
 }

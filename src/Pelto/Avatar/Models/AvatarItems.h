@@ -139,6 +139,8 @@ struct CombinedMetadata {
     std::optional<ScreenMetadata> Screen;
     std::optional<ColorPaletteMetadata> ColorPalette;
 
+    /// Another player's avatar, from a record of "body", "screen" and "colorPalette".
+    static std::optional<CombinedMetadata> ReadIfComplete(const DataObject& avatar);
     /// `body` with a blank screen and neutral colours.
     static CombinedMetadata Unpainted(BodyMetadata body);
     /// Whether all three are set; the items themselves are not examined.

@@ -18,15 +18,6 @@ int SaturatingSum(std::int64_t a, std::int64_t b) {
     return static_cast<int>(std::clamp<std::int64_t>(a + b, Limits::min(), Limits::max()));
 }
 
-std::optional<Avatar::CombinedMetadata> ReadAvatar(const DataObject& avatar) {
-    const auto body = avatar.OptionalChild("body");
-    const auto screen = avatar.OptionalChild("screen");
-    const auto colorPalette = avatar.OptionalChild("colorPalette");
-    if (!body || !screen || !colorPalette) return std::nullopt;
-    return Avatar::CombinedMetadata{Avatar::BodyMetadata::FromDataObject(*body),
-        Avatar::ScreenMetadata::FromDataObject(*screen), Avatar::ColorPaletteMetadata::FromDataObject(*colorPalette)};
-}
-
 } // namespace
 
 IDailyGroupMember::IDailyGroupMember(std::string userId, LeagueTime::Period period) : _userId(std::move(userId)) {
@@ -65,7 +56,7 @@ std::span<const DailyGroupAttempt> DailyGroupMember::AttemptsForPeriod(LeagueTim
 void DailyGroupMember::SetMemberData(const DataObject& entry) {
     _orvakId = entry.OptionalString("orvakId").value_or("");
     _joinedAt = TimeUtility::FromUnixTime(entry.OptionalLong("joinedAt").value_or(0) / 1000);
-    _avatarMetadata = ReadAvatar(entry.ChildOrEmpty("avatar"));
+    _avatarMetadata = Avatar::CombinedMetadata::ReadIfComplete(entry.ChildOrEmpty("avatar"));
 }
 
 void DailyGroupMember::SetRecord(const DataObject& entry) {

@@ -14,12 +14,7 @@ namespace {
 namespace Theme = UI::Theme;
 
 Ui::Node CubesPill(Ui::LabelRef* amount, std::function<void()> onTap) {
-    const Engine::ShapeStyle look{.color = PeltoSwatch::Lighten90, .radius = Theme::Round};
-    return Theme::Figure(Theme::Emblem::Cube, amount)
-        .Padding({10, 6, 14, 6})
-        .Background(look)
-        .OnTap(std::move(onTap))
-        .Named("CubesPill");
+    return UI::Arcade::HeaderPill(Theme::Emblem::Cube, amount, std::move(onTap)).Named("CubesPill");
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "Pelto/UI/Interstitials/FinishDuelInterstitial.h"
 
+#include "Pelto/Betting/BettingService.h"
 #include "Pelto/Localization/PeltoStrings.h"
 #include "Pelto/UI/Theme/Theme.h"
 
 namespace Orvak::Pelto::UI::Interstitials {
 
 void InterstitialBettingFinishDuelController::ConfirmFinishDuel() {
+    _bettingService.DuelAboutToEnd();
     Complete(true);
 }
 

@@ -2,14 +2,19 @@
 
 #include "Pelto/UI/Interstitials/InterstitialBehaviour.h"
 
+namespace Orvak::Pelto::Betting {
+class BettingService;
+}
+
 namespace Orvak::Pelto::UI::Interstitials {
 
 /// Asks whether to end the current duel.
 class InterstitialBettingFinishDuelController final : public DialogControllerBase {
 public:
     /// `onComplete` may be empty.
-    InterstitialBettingFinishDuelController(InterstitialService& service, std::function<void(bool)> onComplete)
-        : DialogControllerBase(service), _onCompleteCallback(std::move(onComplete)) {}
+    InterstitialBettingFinishDuelController(
+        InterstitialService& service, std::function<void(bool)> onComplete, Betting::BettingService& bettingService)
+        : DialogControllerBase(service), _onCompleteCallback(std::move(onComplete)), _bettingService(bettingService) {}
 
     void ConfirmFinishDuel();
     void CancelFinish() { Complete(false); }
@@ -18,6 +23,7 @@ private:
     void Complete(bool confirmed);
 
     std::function<void(bool)> _onCompleteCallback;
+    Betting::BettingService& _bettingService;
 };
 
 class InterstitialBettingFinishDuelPopup final

@@ -70,7 +70,7 @@ void InterstitialService::AvatarItemsWon(std::vector<Avatar::BodyMetadata> newBo
 }
 
 void InterstitialService::RequestFinishDuel(std::function<void(bool)> onComplete) {
-    Open<InterstitialBettingFinishDuelController>(std::move(onComplete));
+    Open<InterstitialBettingFinishDuelController>(std::move(onComplete), _peers.bettingService);
 }
 
 void InterstitialService::RequestCloseInterstitial(InterstitialControllerBase& controller, bool immediate) {

@@ -37,6 +37,7 @@ public:
     struct Peers {
         Esports::EsportsService& esportsService;
         Avatar::AvatarService& avatarService;
+        Betting::BettingService& bettingService;
         IapService& iapService;
         ScreenshotController& screenshotController;
         Account::CloudAccount& cloudAccount;

@@ -8,6 +8,7 @@
 #include "Pelto/Analytics/PeltoAnalytics.h"
 #include "Pelto/Auth/AuthControl.h"
 #include "Pelto/Avatar/AvatarService.h"
+#include "Pelto/Betting/BettingService.h"
 #include "Pelto/Boosts/CloudBoosts.h"
 #include "Pelto/Claim/ClaimService.h"
 #include "Pelto/Claim/CloudPrizes.h"
@@ -159,6 +160,7 @@ Task<> LoadingController::PerformInitialize() {
     co_await _services.AvatarService().AvatarOffers(bearerToken);
 
     SetProgress(ProgressType::Betting);
+    co_await _services.BettingService().InitBoltTiers(bearerToken);
 }
 
 void LoadingController::SetupAnalytics(const std::string& userId) {
@@ -177,6 +179,7 @@ void LoadingController::SetupDatabaseReferences() {
     _services.CloudSettings().SetupDatabaseReference(config);
     _services.LeagueService().SetupDatabaseReference();
     _services.EsportsService().SetupDatabaseReference();
+    _services.BettingService().SetupDatabaseReference();
     _services.AvatarService().SetupDatabaseReference();
 }
 

@@ -57,6 +57,7 @@ namespace Emblem {
 inline constexpr std::string_view Ticket = "Images/Pelto/Ticket";
 inline constexpr std::string_view Sats = "Images/Pelto/Sats";
 inline constexpr std::string_view Bolt = "Images/Pelto/Bolt";
+inline constexpr std::string_view Xp = "Images/Pelto/Xp";
 inline constexpr std::string_view Cube = "Images/Pelto/Cube";
 inline constexpr std::string_view Vip = "Images/Pelto/Vip";
 inline constexpr std::string_view Logo = "Images/Pelto/Logo";

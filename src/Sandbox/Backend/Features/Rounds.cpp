@@ -3,6 +3,7 @@
 #include "Sandbox/Backend/Backend.h"
 #include "Sandbox/Backend/Features.h"
 #include "Sandbox/Backend/Features/Draws.h"
+#include "Sandbox/Backend/Features/Duels.h"
 #include "Sandbox/Backend/Features/Leagues.h"
 
 #include <cmath>
@@ -12,6 +13,7 @@ namespace {
 
 constexpr RoundPurpose Purposes[] = {
     {"dailyGroupAttempt", StartLeagueAttempt, FinishLeagueAttempt},
+    {"boltDuel", StartDuel, FinishDuel},
 };
 
 /// Null for a standard round.

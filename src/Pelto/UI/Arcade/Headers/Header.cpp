@@ -52,6 +52,11 @@ Ui::Node HeaderBar(std::function<void()> onBack, const Ui::Node& title, const Ui
     };
 }
 
+Ui::Node HeaderPill(std::string_view emblem, Ui::LabelRef* amount, std::function<void()> onTap) {
+    const Engine::ShapeStyle look{.color = PeltoSwatch::Lighten90, .radius = Theme::Round};
+    return Theme::Figure(emblem, amount).Padding({10, 6, 14, 6}).Background(look).OnTap(std::move(onTap));
+}
+
 Ui::Node HeaderTitle(std::string text, Ui::LabelRef* ref) {
     return Ui::Label{.ref = ref, .text = std::move(text), .style = Theme::Heading, .fit = true};
 }

@@ -13,6 +13,8 @@ void CreateHeader(const std::shared_ptr<HeaderControllerBase>& controller, Engin
 /// A back button, a title in the middle, and `trailing`, if any, at the right.
 Ui::Node HeaderBar(std::function<void()> onBack, const Ui::Node& title, const Ui::Node& trailing = {});
 Ui::Node HeaderTitle(std::string text, Ui::LabelRef* ref = nullptr);
+/// A balance, for the right of the bar.
+Ui::Node HeaderPill(std::string_view emblem, Ui::LabelRef* amount, std::function<void()> onTap);
 
 /// The base of a header component's view. `Build` calls `BuildBar`, and `BindContents` binds what it built.
 template <class C>

@@ -1,11 +1,13 @@
 #include "Pelto/UI/Arcade/Panels/Home/HomePanel.h"
 
 #include "Pelto/Avatar/AvatarService.h"
+#include "Pelto/Betting/BettingService.h"
 #include "Pelto/Core/GameBootupConfig.h"
 #include "Pelto/PeltoCore.h"
 #include "Pelto/PeltoServices.h"
 #include "Pelto/UI/Arcade/Sections/AvatarGeneratorSection.h"
 #include "Pelto/UI/Arcade/Sections/CommunitySection.h"
+#include "Pelto/UI/Arcade/Sections/DuelsSection.h"
 #include "Pelto/UI/Arcade/Sections/HomeAccountSettingsSection.h"
 #include "Pelto/UI/Arcade/Sections/HomeDailyDrawSection.h"
 #include "Pelto/UI/Arcade/Sections/League/HomeLeagueSection.h"
@@ -25,6 +27,7 @@ void HomePanel::BindContents() {
     AddSection<PlayerInfoSection>(cards.playerInfo);
     AddSection<HomeDailyDrawSection>(cards.dailyDraw);
     BindActive(Ui::ObjectRef(&AddSection<HomeLeagueSection>(cards.league).Owner()), cards.league->HasLeagues());
+    if (Controller().Services().BettingService().GameHasBetting().Value()) AddSection<DuelsSection>(cards.duels);
     if (Controller().Services().AvatarService().GameHasAvatars().Value())
         AddSection<AvatarGeneratorSection>(cards.avatarGenerator);
     if (!Controller().Core().GameBootupConfig().CanVerifyOnDiscord()) AddSection<CommunitySection>(cards.community);

@@ -5,6 +5,7 @@
 #include "Pelto/UI/Arcade/Headers/HeaderControllers.h"
 #include "Pelto/UI/Arcade/Sections/AvatarGeneratorSection.h"
 #include "Pelto/UI/Arcade/Sections/CommunitySection.h"
+#include "Pelto/UI/Arcade/Sections/DuelsSection.h"
 #include "Pelto/UI/Arcade/Sections/HomeAccountSettingsSection.h"
 #include "Pelto/UI/Arcade/Sections/HomeDailyDrawSection.h"
 #include "Pelto/UI/Arcade/Sections/League/HomeLeagueSection.h"
@@ -20,6 +21,7 @@ HomePanelController::HomePanelController(ArcadeFactoryStack& stack, std::optiona
     _cards.playerInfo = std::make_shared<PlayerInfoSectionController>(stack);
     _cards.dailyDraw = std::make_shared<HomeDailyDrawSectionController>(stack);
     _cards.league = std::make_shared<HomeLeagueSectionController>(stack);
+    _cards.duels = std::make_shared<DuelsSectionController>(stack);
     _cards.avatarGenerator =
         std::make_shared<AvatarGeneratorSectionController>(stack, Tr("avatar_generator.home_title"), false);
     _cards.community = std::make_shared<CommunitySectionController>(Core().GameBootupConfig());
