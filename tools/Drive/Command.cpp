@@ -14,6 +14,7 @@ std::vector<std::span<const Command>> Groups() {
         AppCommands(),
         PlayCommands(),
         SandboxCommands(),
+        MonkeyCommands(),
     };
 }
 

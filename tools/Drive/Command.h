@@ -23,6 +23,7 @@ std::span<const Command> ScreenCommands();
 std::span<const Command> AppCommands();
 std::span<const Command> PlayCommands();
 std::span<const Command> SandboxCommands();
+std::span<const Command> MonkeyCommands();
 
 /// Takes a command's name off the front of a line.
 const Command& TakeCommand(Arguments& line);
