@@ -60,10 +60,10 @@ void OverlayCanvas::BuildLayers() {
     BindActive(arcade, _controller->ArcadeController().Visible());
 
     AddLayer<Sheets::SheetsFactory>("Sheets")->Setup(_controller->Services().SheetService());
-
-    AddLayer<Wizard>("Wizard")->Setup(_controller->Services().WizardController());
     AddLayer<Interstitials::InterstitialsFactory>("Interstitials")
         ->Setup(_controller->Services().InterstitialService());
+
+    AddLayer<Wizard>("Wizard")->Setup(_controller->Services().WizardController());
     AddLayer<Popups::PopupsFactory>("Popups")->Setup(core.PopupsStack());
 
     const auto workIndicator = AddLayer<Widgets::WorkIndicator>("WorkIndicator");

@@ -6,13 +6,41 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace Orvak::Sandbox {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string InUse(const fs::path& folder) {
+    return fmt::format("The data folder {} is in use by another running game.", folder.string());
+}
+
+} // namespace
+
+StateFile::FolderLock::FolderLock(const fs::path& folder)
+    : _descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (_descriptor < 0) throw StateFileError(fmt::format("The data folder {} cannot be opened.", folder.string()));
+    if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
+        close(_descriptor);
+        throw StateFileError(InUse(folder));
+    }
+}
+
+StateFile::FolderLock::~FolderLock() {
+    close(_descriptor);
+}
+
 StateFile::StateFile(const fs::path& folder, const Visitor& load)
     : _path(folder.empty() ? fs::path(":memory:") : folder / Name), _connection(nullptr, sqlite3_close) {
-    if (!folder.empty()) Files::CreatePrivateFolder(folder);
+    if (!folder.empty()) {
+        Files::CreatePrivateFolder(folder);
+        _lock.emplace(folder);
+    }
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open(_path.c_str(), &connection);
     _connection.reset(connection);
@@ -99,8 +127,7 @@ void StateFile::Execute(const char* sql, std::initializer_list<std::string_view>
 
 void StateFile::Fail(int code) const {
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
-        throw StateFileError(
-            fmt::format("The data folder {} is in use by another running game.", _path.parent_path().string()));
+        throw StateFileError(InUse(_path.parent_path()));
     }
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
         throw StateFileError(fmt::format(

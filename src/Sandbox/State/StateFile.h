@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,7 +45,20 @@ private:
     void Execute(const char* sql, std::initializer_list<std::string_view> arguments = {}, const Row& row = {});
     [[noreturn]] void Fail(int code) const;
 
+    /// Another process's connection would not be turned away by SQLite alone, so the folder is locked as well.
+    class FolderLock final {
+    public:
+        explicit FolderLock(const std::filesystem::path& folder);
+        FolderLock(const FolderLock&) = delete;
+        FolderLock& operator=(const FolderLock&) = delete;
+        ~FolderLock();
+
+    private:
+        int _descriptor = -1;
+    };
+
     std::filesystem::path _path;
+    std::optional<FolderLock> _lock;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
 };
 

@@ -1,3 +1,4 @@
+#include "Pelto/UI/Interstitials/InterstitialService.h"
 #include "Pelto/UI/Wizards/AvatarCreationPage.h"
 #include "Pelto/UI/Wizards/WizardController.h"
 #include "support/ScreenFixture.h"
@@ -69,6 +70,13 @@ TEST_F(WizardTest, ThePreloadTurnsIntoTheBackgroundAndACancelIsLeftToTheOwner) {
     Play("wait 1\nexpect #WizardSpinnerBackground\nabsent #WizardSpinner\nabsent #WizardBackground");
     EXPECT_EQ(cancelledOn, page);
     EXPECT_EQ(closings, 0);
+}
+
+TEST_F(WizardTest, AnInterstitialThatComesUpMeanwhileStaysBehindIt) {
+    Wizard().OpenWizard({NewPage()});
+    Sdk().Services().InterstitialService().PrizeClaimed(12500);
+    Play("wait 1\nexpect \"12,500 sats!\"\ntap \"Continue\"\ngone #WizardBackground 1");
+    EXPECT_EQ(closings, 1);
 }
 
 } // namespace
