@@ -10,9 +10,10 @@ inline Ui::Node FieldError(Ui::LabelRef* ref) {
         "FieldError");
 }
 
-/// The confirming button's colours, by whether it can be tapped.
+/// The confirming button's colours, by whether it can be tapped. A disabled one is darker than the dialog, which has
+/// the usual grey of a disabled button, so that it still reads as a button.
 inline Color ConfirmFill(bool enabled, Color enabledFill = PeltoSwatch::BrandBlue) {
-    return enabled ? enabledFill : PeltoSwatch::Grey90;
+    return enabled ? enabledFill : PeltoSwatch::Darken40;
 }
 
 inline Color ConfirmInk(bool enabled) {
