@@ -21,7 +21,7 @@ TEST_F(RenameTest, RefusesWhatIsNotAFreeNameOfLettersAndDigits) {
     State().database.Set(ProfilePath(ada) + "/orvakId", "adaold");
 
     const std::string refused[] = {
-        "", "Ada", "ada lovelace", "<b>ada</b>", "ada;rm -rf ~", "$(reboot)", "adé", std::string(33, 'a'), "bentaken"};
+        "", "Ada", "ada lovelace", "<b>ada</b>", "ada;rm -rf ~", "$(reboot)", "adé", std::string(21, 'a'), "bentaken"};
     for (const std::string& name : refused) {
         const Answer answer = Rename(name);
         EXPECT_EQ(answer.status, 400) << name;
@@ -37,7 +37,7 @@ TEST_F(RenameTest, RefusesWhatIsNotAFreeNameOfLettersAndDigits) {
 
 TEST_F(RenameTest, WritesTheProfileAndAllowsThePlayersOwnName) {
     const std::string ada = Join("ada");
-    for (const std::string& name : {std::string("ada2030"), std::string("ada2030"), std::string(32, 'z')}) {
+    for (const std::string& name : {std::string("ada2030"), std::string("ada2030"), std::string(20, 'z')}) {
         const Answer answer = Rename(name);
         EXPECT_EQ(answer.status, 200) << name;
         EXPECT_EQ(answer.Data()["orvakId"], name);

@@ -6,7 +6,7 @@
 namespace Orvak::Sandbox {
 namespace {
 
-constexpr std::size_t LongestName = 32;
+constexpr std::size_t LongestName = 20;
 
 bool IsTakenByAnother(const Backend& backend, const std::string& name, const std::string& userId) {
     const Tree& database = backend.state.database;

@@ -35,18 +35,17 @@ Ui::Node LinkButton(std::string text, std::function<void()> onTap) {
 
 void AccountPanel::Build() {
     const Ui::Nodes playerId{
-        Ui::Label{.text = Tr("account_panel.player_id"), .style = Theme::Caption},
         Ui::Row{
             .gap = Theme::SmallGap,
             .children =
                 {
-                    Ui::Label{.ref = &_orvakIdLabel, .style = Theme::Title, .maxLines = 1, .fit = true, .markup = false}
-                        .Grow()
-                        .Named("OrvakIdLabel"),
+                    Ui::Label{.text = Tr("account_panel.player_id"), .style = Theme::Caption}.Grow(),
                     SmallIconButton("Copy", "CopyOrvakId", Call(&Controller::CopyOrvakId)),
                     SmallIconButton("Edit", "RenameOrvakId", Call(&Controller::RenameOrvakId)),
                 },
         },
+        Ui::Label{.ref = &_orvakIdLabel, .style = Theme::Title, .maxLines = 1, .fit = true, .markup = false}.Named(
+            "OrvakIdLabel"),
     };
     const Ui::Nodes account{
         Theme::MenuRow({.icon = "Shield",
