@@ -186,6 +186,20 @@ TEST_F(AccountPanelsTest, AFailedDeletionSaysWhyAndLeavesTheDatabaseListening) {
     EXPECT_FALSE(Sdk().JobRunner().IsBusy());
 }
 
+TEST_F(AccountPanelsTest, WithoutAKnownProviderNothingIsDeleted) {
+    OpenSettings();
+    Play("tap #DeleteAccount\nuntil #ConfirmationField\ntap #ConfirmationField\ntype \"DELETE\"");
+    Sdk().Core().AuthControl().SignInAnonymously("test");
+    Play("wait 0.5\nallow \"Unexpected state\"\ntap #DeleteAccountButton\nuntil \"Account not deleted\"");
+    Play(R"(expect "We don't know how you signed in, so we can't confirm that the account is yours."
+        absent "Sign in again")");
+    std::vector<std::string> reports;
+    for (const auto& crash : World().cloud.CrashReporter().Crashes()) reports.push_back(crash.name);
+    EXPECT_THAT(reports, testing::Contains("Unexpected state"));
+    EXPECT_FALSE(Sdk().JobRunner().IsBusy());
+    EXPECT_TRUE(IsSignedIn());
+}
+
 TEST_F(AccountPanelsTest, TheSettingsShowTheKeyShortAndCopyItWhole) {
     OpenSettings();
     Play(R"(expect "No key yet"
