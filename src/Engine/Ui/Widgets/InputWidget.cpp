@@ -23,9 +23,14 @@ InputWidget::InputWidget(const Engine::TextStyle& style, std::string placeholder
 
 void InputWidget::SetText(std::string text) {
     if (text == _text) return;
+    // A field that rewrites what the player types, as into lower case, keeps the caret as far from the end as it was;
+    // a text put into an empty field leaves it at the end.
+    const std::size_t fromEnd = _focused ? _text.size() - std::min(_caret, _text.size()) : 0;
     _text = std::move(text);
     _line.reset();
-    MoveCaret(_text.size());
+    std::size_t caret = _text.size() - std::min(fromEnd, _text.size());
+    while (caret > 0 && caret < _text.size() && ContinuesCharacter(_text[caret])) --caret;
+    MoveCaret(caret);
 }
 
 void InputWidget::SetPlaceholder(std::string placeholder) {

@@ -2,6 +2,9 @@
 
 #include "Pelto/UI/Binding/ViewFactory.h"
 #include "Pelto/UI/Helpers/SafeAreas.h"
+#include "Pelto/UI/Popups/Account/DeleteAccountPopup.h"
+#include "Pelto/UI/Popups/Account/EditNostrPubkeyPopup.h"
+#include "Pelto/UI/Popups/Account/RenamePlayerPopup.h"
 #include "Pelto/UI/Popups/CommonAlertPopup.h"
 #include "Pelto/UI/Popups/PopupsStack.h"
 #include "Pelto/UI/Theme/Theme.h"
@@ -13,6 +16,9 @@ ViewFactory<PopupBaseController> PopupViews() {
     ViewFactory<PopupBaseController> views;
     views.Shows<CustomAlertPopupController, CustomAlertPopup>();
     views.Shows<CommonAlertPopupController, CommonAlertPopup>();
+    views.Shows<RenamePlayerPopupController, RenamePlayerPopup>();
+    views.Shows<DeleteAccountPopupController, DeleteAccountPopup>();
+    views.Shows<EditNostrPubkeyPopupController, EditNostrPubkeyPopup>();
     return views;
 }
 

@@ -8,6 +8,7 @@
 #include "Pelto/Localization/PeltoStrings.h"
 #include "Pelto/PeltoCore.h"
 #include "Pelto/UI/Popups/CommonAlertPopupController.h"
+#include "Pelto/UI/SignIn/CancelSignInPopup.h"
 #include "Platform/Cloud/Auth.h"
 
 namespace Orvak::Pelto::UI {
@@ -48,17 +49,7 @@ Task<> SignInController::SignInWith(SignInProvider::Type provider) {
 }
 
 std::function<void()> SignInController::OpenCancelPopup() {
-    const auto cancel = [&auth = _core.AuthControl()] { auth.CancelSignIn(); };
-    const auto popup =
-        Popups::ShowAlert(_core.PopupsStack(), {
-                                                   .Title = Tr("cancel_sign_in_popup.title"),
-                                                   .PrimaryButtonTitle = Tr("cancel_sign_in_popup.cancel"),
-                                                   .PrimaryAction = cancel,
-                                                   .Style = Popups::CommonAlertData::PrimaryStyle::NoStyle,
-                                               });
-    // A sign-in left waiting behind a popup that has gone would hold the job runner for good.
-    popup->RemovedByBackKey.Add(cancel);
-    return popup->Closer();
+    return OpenCancelSignInPopup(_core);
 }
 
 void SignInController::HandleSignInCloudKitException(

@@ -9,6 +9,8 @@
 #include "Pelto/Tournament/CloudTournament.h"
 #include "Pelto/UI/Arcade/ArcadeFactoryStack.h"
 #include "Pelto/UI/Arcade/Components/Amounts.h"
+#include "Pelto/UI/Popups/Account/RenamePlayerPopupController.h"
+#include "Pelto/UI/Popups/PopupsStack.h"
 #include "Pelto/UI/Theme/Theme.h"
 
 namespace Orvak::Pelto::Avatar {
@@ -45,7 +47,10 @@ IReadableData<std::string> AvatarAccountDataSectionController::CubesAmount() con
     return _stack.Services().EsportsService().EsportsBank().Map(&Esports::EsportsBankData::Cubes).Map(FormatAmount);
 }
 
-void AvatarAccountDataSectionController::RenameOrvakIdTapped() const {}
+void AvatarAccountDataSectionController::RenameOrvakIdTapped() const {
+    _stack.Core().PopupsStack().OpenPopup(
+        std::make_shared<UI::Popups::RenamePlayerPopupController>(_stack.Core(), _stack.Services()));
+}
 
 void AvatarAccountDataSectionController::AccountSettingsButtonTapped() const {
     _stack.OpenAccountPanel();
