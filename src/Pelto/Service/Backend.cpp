@@ -31,6 +31,14 @@ DynamicMap Backend::PlatformBody(const PeltoCore& core, const DynamicMap& fields
     return GameBody(core, {{"platformId", core.PeltoConfig().PlatformId()}}).Merge(fields);
 }
 
+namespace {
+
+Task<std::string> FreshAuthorization(PeltoCore& core) {
+    co_return "Bearer " + co_await core.AuthControl().FetchBearerToken();
+}
+
+} // namespace
+
 Task<RequestDispatcher::RequestResult> Backend::Send(PeltoCore& core, BackendCall call) {
     RequestDispatcher::Request request{
         .method = call.method,
@@ -41,6 +49,8 @@ Task<RequestDispatcher::RequestResult> Backend::Send(PeltoCore& core, BackendCal
     if (call.authorized) {
         if (!call.bearerToken) call.bearerToken = co_await core.AuthControl().FetchBearerToken();
         request.authorization = "Bearer " + *call.bearerToken;
+        // A token lasts an hour, and a request that waits for the network may be sent again long after.
+        request.renewAuthorization = [&core] { return FreshAuthorization(core); };
     }
     RequestDispatcher& dispatcher = core.RequestDispatcher();
     if (call.silent) co_return co_await dispatcher.ExecuteSilently(request, call.allowResponseCode);

@@ -38,8 +38,10 @@ Task<RequestDispatcher::RequestResult> RequestDispatcher::Execute(
     Request request, StatusFilter allowResponseCode, std::string workLabel, int showIndicatorDelay) {
     // The attempts own what they use, because they go on if the caller abandons this task.
     const auto lastAttempt = std::make_shared<Task<RequestResult>>();
+    const auto attempts = std::make_shared<int>(0);
     co_await _noConnectionHandler.Execute([=, this] {
-        return *lastAttempt = ExecuteWebRequest(request, allowResponseCode, workLabel, showIndicatorDelay);
+        const bool isRetry = (*attempts)++ > 0;
+        return *lastAttempt = ExecuteWebRequest(request, allowResponseCode, workLabel, showIndicatorDelay, isRetry);
     });
     co_return lastAttempt->Result();
 }
@@ -61,8 +63,9 @@ Engine::HttpRequest RequestDispatcher::MakeWebRequest(const Request& request) co
 }
 
 Task<RequestDispatcher::RequestResult> RequestDispatcher::ExecuteWebRequest(
-    Request request, StatusFilter allowResponseCode, std::string workLabel, int showIndicatorDelay) {
+    Request request, StatusFilter allowResponseCode, std::string workLabel, int showIndicatorDelay, bool isRetry) {
     if (!allowResponseCode) allowResponseCode = DefaultStatusCheck;
+    if (isRetry && request.renewAuthorization) request.authorization = co_await request.renewAuthorization();
     const ScopedWork work(_works, std::move(workLabel), showIndicatorDelay);
     Engine::HttpResponse response = co_await Engine::Http::Send(MakeWebRequest(request));
     if (response.result == Engine::HttpResult::ProtocolError) {

@@ -26,6 +26,8 @@ public:
         std::string xApiKey;
         std::string jsonBody;
         std::optional<int> timeout; ///< Seconds.
+        /// Gives the authorization for each attempt after the first, as one may be sent again long after the first.
+        std::function<Task<std::string>()> renewAuthorization;
     };
 
     struct RequestResult {
@@ -50,8 +52,8 @@ public:
 
 private:
     Engine::HttpRequest MakeWebRequest(const Request& request) const;
-    Task<RequestResult> ExecuteWebRequest(
-        Request request, StatusFilter allowResponseCode, std::string workLabel, int showIndicatorDelay);
+    Task<RequestResult> ExecuteWebRequest(Request request, StatusFilter allowResponseCode, std::string workLabel,
+        int showIndicatorDelay, bool isRetry = false);
 
     NoConnectionHandler& _noConnectionHandler;
     WorksInProgress& _works;

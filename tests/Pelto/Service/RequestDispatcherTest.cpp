@@ -75,6 +75,26 @@ TEST_F(RequestDispatcherTest, RetriesThreeTimesAndThenWaitsForThePlayer) {
     EXPECT_THAT(attempts, Pointwise(DoubleNear(0.07), {0.0, 0.5, 1.5, 3.5, 32.0}));
 }
 
+TEST_F(RequestDispatcherTest, AnAttemptAfterTheFirstAsksForItsAuthorizationAgain) {
+    int renewals = 0;
+    RequestDispatcher::Request request = Get("/ping");
+    request.authorization = "Bearer first";
+    request.renewAuthorization = [&renewals]() -> Task<std::string> {
+        co_return "Bearer " + std::to_string(++renewals);
+    };
+    World().network.SetUp(false);
+    const auto call = dispatcher.Execute(request);
+    Advance(1);
+    World().network.SetUp(true);
+    World().network.ReplyOnce("/ping", 200, "");
+    Await(call);
+
+    const auto sent = Requests("/ping");
+    ASSERT_THAT(sent, SizeIs(3));
+    EXPECT_THAT(sent[0].headers, Contains(Pair("authorization", "Bearer first")));
+    EXPECT_THAT(sent[2].headers, Contains(Pair("authorization", "Bearer 2")));
+}
+
 TEST_F(RequestDispatcherTest, OneRetryReleasesEveryWaitingCall) {
     std::vector<bool> changes;
     handler.OnPendingRequestChanged.Add([&](bool hasRequests) { changes.push_back(hasRequests); });

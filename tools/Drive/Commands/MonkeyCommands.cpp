@@ -24,8 +24,8 @@ constexpr int MostRetryTaps = 5;
 /// How long the game may take to let go of input once the network is back.
 constexpr double SecondsToSettle = 90;
 
-/// How long after a network failure the calendar stands still. A request that is sent again keeps the bearer token
-/// that it was given, so a retry hours later is refused as a real server would refuse it.
+/// How long after a network failure the calendar stands still. A request that is sent again asks for a fresh token,
+/// but the later calls of a task keep the token that the task was given, which a server refuses an hour on.
 constexpr TimeSpan LongestRetryDelay = std::chrono::seconds(60);
 
 /// Random input of every kind that a player or the phone can give, in proportions that keep the game moving.
