@@ -55,7 +55,7 @@ struct PeltoServices::Members {
     Pelto::ScoreService scoreService{core, cloudTournament};
     Pelto::IapService iapService{};
     Pelto::GameStoreService gameStoreService{};
-    Pelto::StorageService storageService{};
+    Pelto::StorageService storageService{core};
     Pelto::SupportedGamesService supportedGamesService{core, cloudProfile};
     Pelto::ReviewService reviewService{};
     Esports::EsportsService esportsService{app, core, cloudTournament};
