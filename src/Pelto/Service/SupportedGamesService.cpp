@@ -42,7 +42,8 @@ CrossPromoTickets CrossPromoTickets::Read(const Dynamic& record) {
 
 SupportedGamesService::SupportedGamesService(PeltoCore& core, Profile::CloudProfile& cloudProfile)
     : _core(core), _cloudProfile(cloudProfile) {
-    for (const Dynamic& id : Catalogue()["vipGameIds"].Items()) _vipGamesIds.push_back(id.StringOr());
+    const Dynamic catalogue = Catalogue();
+    for (const Dynamic& id : catalogue["vipGameIds"].Items()) _vipGamesIds.push_back(id.StringOr());
 }
 
 SupportedGamesService::~SupportedGamesService() = default;
