@@ -6,19 +6,19 @@
 namespace Orvak::Pelto::UI::Arcade {
 
 void MoreGamesCell::Build() {
-    const Ui::Nodes title{
-        Ui::Label{.ref = &_titleLabel, .style = Theme::Strong, .maxLines = 1},
-        Theme::Chip(Tr("cross_promotion.new"), Theme::Good).Ref(&_newGameBadge),
-    };
     const Ui::Nodes texts{
-        Ui::Row{.gap = Theme::SmallGap, .children = title},
+        Ui::Label{.ref = &_titleLabel, .style = Theme::Strong, .maxLines = 1},
         Theme::Figure(Theme::Emblem::Ticket, &_ticketsLabel, Theme::Muted).Ref(&_ticketsContainer),
     };
+    // The badge sits on the icon's lower edge, where it leaves the name its whole width.
+    const Ui::Node icon = Ui::Image{.ref = &_gameIcon, .radius = Theme::SmallRadius}.Size(52).Plus(
+        Theme::Chip(Tr("cross_promotion.new"), Theme::Good).Anchor(Ui::At::Bottom, {0, -8}).Ref(&_newGameBadge));
     const Ui::Nodes parts{
-        Ui::Image{.ref = &_gameIcon, .radius = Theme::SmallRadius}.Size(52),
+        icon.Margin({0, 0, 0, 6}),
         Ui::Column{.gap = 4, .align = Ui::Align::Start, .children = texts}.Grow(),
         StandardButton({.ref = &_playButton, .small = true, .onTap = Call(&MoreGamesCellController::OpenGame)})
-            .MinWidth(72),
+            .MinWidth(72)
+            .Named("OpenGame"),
     };
     Ui::Build(*this, Ui::Row{.gap = Theme::Gap, .children = parts}.Padding({0, 4, 0, 4}));
 }
