@@ -2,6 +2,7 @@
 
 #include "Base/Text.h"
 #include "Pelto/Analytics/AnalyticsManager.h"
+#include "Pelto/Analytics/PeltoAnalytics.h"
 #include "Pelto/Auth/AuthControl.h"
 #include "Pelto/Core/DataObject.h"
 #include "Pelto/Core/PeltoConfig.h"
@@ -10,6 +11,7 @@
 #include "Pelto/PeltoCore.h"
 #include "Pelto/Profile/CloudProfile.h"
 #include "Pelto/Tournament/Models/TournamentData.h"
+#include "Pelto/UI/Alerts/FatalErrorController.h"
 
 namespace Orvak::Pelto::UI {
 
@@ -48,12 +50,19 @@ void MoreGamesCellController::SetupDatabaseReferences(const Platform::DatabaseRe
 
 Task<> MoreGamesCellController::EventIdValueChanged(DataSnapshot snapshot) {
     const auto self = shared_from_this();
-    const int event = ++_latestEvent;
-    const std::string eventId = Tournament::EventIdData::FromSnapshot(snapshot).EventId;
-    const bool valid =
-        !eventId.empty() && co_await Tournament::TournamentData::ValidateEventId(*_defaultDbRef, eventId);
-    if (event != _latestEvent) co_return;
+    try {
+        const int event = ++_latestEvent;
+        const std::string eventId = Tournament::EventIdData::FromSnapshot(snapshot).EventId;
+        const bool valid =
+            !eventId.empty() && co_await Tournament::TournamentData::ValidateEventId(*_defaultDbRef, eventId);
+        if (event == _latestEvent) FollowEvent(eventId, valid);
+    } catch (const std::exception& error) {
+        _core.FatalErrorController().ShowError(error.what());
+        PeltoAnalytics::LogException(error);
+    }
+}
 
+void MoreGamesCellController::FollowEvent(const std::string& eventId, bool valid) {
     _playerTicketsListener.Stop();
     const Auth::UserWrapper& user = _core.AuthControl().User();
     if (valid && user.IsSignedIn()) {

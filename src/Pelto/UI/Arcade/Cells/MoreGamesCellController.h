@@ -43,6 +43,7 @@ public:
 
 private:
     Task<> EventIdValueChanged(Platform::DataSnapshot snapshot);
+    void FollowEvent(const std::string& eventId, bool valid);
     void ListenToPlayerTickets();
 
     PeltoCore& _core;
