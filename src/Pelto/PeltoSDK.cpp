@@ -16,6 +16,7 @@
 #include "Pelto/Profile/CloudProfile.h"
 #include "Pelto/Review/ReviewService.h"
 #include "Pelto/Service/NoConnectionHandler.h"
+#include "Pelto/Service/SupportedGamesService.h"
 #include "Pelto/Tournament/CloudTournament.h"
 #include "Pelto/UI/Alerts/NoConnectionController.h"
 #include "Pelto/UI/Arcade/ArcadeController.h"
@@ -214,6 +215,7 @@ void PeltoSDK::ApplicationFocusChanged(bool hasFocus) {
 void PeltoSDK::ApplicationPauseChanged(bool pauseStatus) {
     if (pauseStatus) return;
     Services().ClaimService().OnApplicationResume();
+    Services().SupportedGamesService().OnApplicationResume();
 }
 
 void PeltoSDK::ExceptionLogged(const std::string& message) {

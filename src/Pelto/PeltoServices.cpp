@@ -55,8 +55,8 @@ struct PeltoServices::Members {
     Pelto::ScoreService scoreService{core, cloudTournament};
     Pelto::IapService iapService{};
     Pelto::GameStoreService gameStoreService{};
-    Pelto::StorageService storageService{};
-    Pelto::SupportedGamesService supportedGamesService{};
+    Pelto::StorageService storageService{core};
+    Pelto::SupportedGamesService supportedGamesService{core, cloudProfile};
     Pelto::ReviewService reviewService{};
     Esports::EsportsService esportsService{app, core, cloudTournament};
     Avatar::AvatarService avatarService{app, core, cloudProfile.PlayerAbilities()};
@@ -68,7 +68,7 @@ struct PeltoServices::Members {
     UI::SheetService sheetService{};
     League::LeagueService leagueService{
         app, core, cloudProfile, wizardController, iapService, avatarService, esportsService};
-    Pelto::BootupAppChecker bootupAppChecker{core, iapService};
+    Pelto::BootupAppChecker bootupAppChecker{core, supportedGamesService, iapService};
     Claim::ClaimService claimService{core, accountService, cloudPrizes, cloudProfile, cloudSettings, sheetService};
     Pelto::AdsService adsService{core.AuthControl().User(), cloudAccount, cloudProfile};
     Pelto::TermsConditionsService termsConditionsService{core};

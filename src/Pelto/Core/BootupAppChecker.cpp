@@ -9,6 +9,7 @@
 #include "Pelto/Iap/IapService.h"
 #include "Pelto/PeltoCore.h"
 #include "Pelto/Service/Backend.h"
+#include "Pelto/Service/SupportedGamesService.h"
 
 namespace Orvak::Pelto {
 
@@ -46,6 +47,7 @@ void BootupAppChecker::Distribute(const Dynamic& data) {
     _core.PeltoPrivateConfig().Load(data, _core.PeltoConfig());
     _core.GameBootupConfig().Load(data);
     _core.MediaNetworkControl().Load(data["placements"]);
+    _supportedGamesService.LoadCrossPromoRewards(data["crossPromoRewards"]);
     _iapService.LoadConsumableProducts(data["products"]);
 }
 

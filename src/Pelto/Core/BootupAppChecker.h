@@ -10,6 +10,7 @@ namespace Orvak::Pelto {
 
 class IapService;
 class PeltoCore;
+class SupportedGamesService;
 
 /// Asks the backend for the game's boot-up record, and hands each piece of it to its owner.
 class BootupAppChecker final {
@@ -17,7 +18,8 @@ public:
     /// The version of the backend's interface that this client speaks.
     static constexpr int CurrentVersion = 1;
 
-    BootupAppChecker(PeltoCore& core, IapService& iapService) : _core(core), _iapService(iapService) {}
+    BootupAppChecker(PeltoCore& core, SupportedGamesService& supportedGamesService, IapService& iapService)
+        : _core(core), _supportedGamesService(supportedGamesService), _iapService(iapService) {}
 
     /// Yields whether this build is too old to run. Everything is loaded even then.
     Task<bool> PerformBootupChecks();
@@ -26,6 +28,7 @@ private:
     void Distribute(const Dynamic& data);
 
     PeltoCore& _core;
+    SupportedGamesService& _supportedGamesService;
     IapService& _iapService;
 };
 

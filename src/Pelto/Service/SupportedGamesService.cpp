@@ -3,6 +3,11 @@
 #include "Base/Json.h"
 #include "Engine/Resources/Resources.h"
 #include "Pelto/Core/UtilityPlugin.h"
+#include "Pelto/Database/DatabaseUtility.h"
+#include "Pelto/UI/Arcade/Cells/MoreGamesCellController.h"
+#include "Pelto/UI/Arcade/Cells/SubscriptionGameItemController.h"
+#include "Platform/Device.h"
+#include "Platform/Services.h"
 
 namespace Orvak::Pelto {
 namespace {
@@ -17,7 +22,31 @@ SupportedGameData GameWithId(std::string_view gameId) {
     return found == games.end() ? SupportedGameData() : *found;
 }
 
+/// A member that is absent keeps its default; one of the wrong kind throws.
+template <class T, class Read>
+T Member(const DynamicMap& record, const std::string& name, T fallback, Read read) {
+    const Dynamic& value = record[name];
+    return value.IsNull() ? fallback : (value.*read)();
+}
+
 } // namespace
+
+CrossPromoTickets CrossPromoTickets::Read(const Dynamic& record) {
+    const DynamicMap& members = record.AsMap();
+    return {
+        .enablePromotion = Member(members, "enablePromotion", false, &Dynamic::AsBool),
+        .isNewGame = Member(members, "isNewGame", false, &Dynamic::AsBool),
+        .ticketBonus = Member(members, "ticketBonus", 0, &Dynamic::AsInt),
+    };
+}
+
+SupportedGamesService::SupportedGamesService(PeltoCore& core, Profile::CloudProfile& cloudProfile)
+    : _core(core), _cloudProfile(cloudProfile) {
+    const Dynamic catalogue = Catalogue();
+    for (const Dynamic& id : catalogue["vipGameIds"].Items()) _vipGamesIds.push_back(id.StringOr());
+}
+
+SupportedGamesService::~SupportedGamesService() = default;
 
 std::vector<SupportedGameData> SupportedGamesService::AllPromotedGames() {
     const Dynamic catalogue = Catalogue();
@@ -51,12 +80,48 @@ std::string SupportedGamesService::AppIdentifierFromId(std::string_view gameId) 
     return GameWithId(gameId).AppIdentifier;
 }
 
-IObservable<std::vector<SupportedGameData>> SupportedGamesService::SubscriptionGames() const {
-    const DynamicList ids = Catalogue()["vipGameIds"].Items();
-    std::vector<SupportedGameData> games = AllPromotedGames();
-    std::erase_if(
-        games, [&](const SupportedGameData& game) { return std::ranges::count(ids, Dynamic(game.GameId)) == 0; });
-    return Observable::Just(std::move(games));
+void SupportedGamesService::LoadCrossPromoRewards(const Dynamic& rewards) {
+    Pelto::CrossPromoRewards read;
+    if (!rewards.IsNull()) {
+        for (const auto& [gameId, record] : rewards.AsMap()) read.emplace(gameId, CrossPromoTickets::Read(record));
+    }
+    LoadCrossPromoRewards(read);
+}
+
+void SupportedGamesService::LoadCrossPromoRewards(const Pelto::CrossPromoRewards& rewards) {
+    _crossPromoRewards.SetValue(rewards);
+    const std::vector<SupportedGameData> games = AllPromotedGames();
+    const std::string ownApp = Platform::Current().device.AppIdentifier();
+
+    PromotedGameCells cells;
+    for (const SupportedGameData& game : games) {
+        if (game.AppIdentifier == ownApp) continue;
+        const auto reward = rewards.find(game.GameId);
+        if (reward == rewards.end() || !reward->second.enablePromotion) continue;
+        auto& cell = cells.emplace_back(std::make_shared<UI::MoreGamesCellController>(_core, _cloudProfile, game));
+        cell->UpdateCrossPromoReward(reward->second);
+    }
+    _promotedGames.SetValue(std::move(cells));
+
+    SubscriptionGameItems items;
+    for (const SupportedGameData& game : games) {
+        if (std::ranges::find(_vipGamesIds, game.GameId) != _vipGamesIds.end())
+            items.push_back(std::make_shared<UI::SubscriptionGameItemController>(game));
+    }
+    _subscriptionGames.SetValue(std::move(items));
+}
+
+void SupportedGamesService::SetupDatabaseReferences() {
+    _defaultDbRef = DatabaseUtility::DefaultDatabaseRootReference();
+    for (const auto& cell : _promotedGames.Value()) cell->SetupDatabaseReferences(*_defaultDbRef);
+}
+
+void SupportedGamesService::EnableListeners(bool enable) {
+    for (const auto& cell : _promotedGames.Value()) cell->EnableListeners(enable);
+}
+
+void SupportedGamesService::OnApplicationResume() {
+    for (const auto& cell : _promotedGames.Value()) cell->RefreshState();
 }
 
 } // namespace Orvak::Pelto

@@ -20,6 +20,7 @@ void AddFeatures(Backend& backend) {
     AddScores(backend);
     AddRounds(backend);
     AddShop(backend);
+    AddSisterGames(backend);
     AddTerms(backend);
     AddTwitter(backend);
     AddWithdrawals(backend);

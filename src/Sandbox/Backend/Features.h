@@ -24,6 +24,7 @@ void AddRewards(Backend& backend);
 void AddScores(Backend& backend);
 void AddRounds(Backend& backend);
 void AddShop(Backend& backend);
+void AddSisterGames(Backend& backend);
 void AddTerms(Backend& backend);
 void AddTwitter(Backend& backend);
 void AddWithdrawals(Backend& backend);

@@ -106,6 +106,26 @@ TEST_F(DrawsTest, ADeletedPlayerLeavesTheDrawAndTheBooks) {
     EXPECT_THAT(State().documents.Keys(""), ElementsAre("events"));
 }
 
+TEST_F(DrawsTest, APlayerOfAnotherOfTheMakersGamesHoldsTicketsInEachOfItsDrawsOnce) {
+    const std::string ada = Join();
+    const auto scorePath = [&](const std::string& gameId) {
+        const std::string eventId = State().database.Get("prizeDraws/" + gameId + "/0/id").AsString();
+        return EventPath(eventId) + "/entries/" + ada + "/score";
+    };
+    World().backend.ClockMoved(World().backend);
+    const std::int64_t first = State().database.Get(scorePath("orbitmerge")).AsInt64();
+    EXPECT_THAT(first, AllOf(Ge(120), Le(960)));
+    EXPECT_TRUE(State().database.Get(scorePath("reefdash")).IsNull());
+
+    State().database.Set(scorePath("orbitmerge"), first + 5);
+    World().backend.ClockMoved(World().backend);
+    EXPECT_EQ(State().database.Get(scorePath("orbitmerge")).AsInt64(), first + 5);
+
+    Runtime::Current().Skip(std::chrono::days(1));
+    World().backend.ClockMoved(World().backend);
+    EXPECT_THAT(State().database.Get(scorePath("orbitmerge")).AsInt64(), AllOf(Ge(120), Le(960)));
+}
+
 TEST_F(DrawsTest, TheTermsComeWithMarkupOnlyOnRequest) {
     const std::string path = "/event/v0/event/" + CurrentEventId(World().backend) + "/terms";
     EXPECT_THAT(Get(path + "?format=richtext").text, AllOf(HasSubstr("<b>"), HasSubstr("Velmora")));

@@ -2,6 +2,7 @@
 
 #include "Pelto/Avatar/AvatarService.h"
 #include "Pelto/PeltoServices.h"
+#include "Pelto/Service/SupportedGamesService.h"
 #include "Pelto/Tournament/CloudTournament.h"
 #include "Pelto/UI/Arcade/Framework/PanelControllerBase.h"
 
@@ -86,6 +87,7 @@ void ArcadeFactoryStack::SwitchListeners(std::optional<ArcadePanelType> front) {
     const bool showsAvatars = front == League || (front >= AvatarSlotMachine && front <= AvatarTermsConditions);
     _services.AvatarService().EnableListeners(showsAvatars);
     _services.CloudTournament().EnableListeners(front == Home || front == DailyDraw);
+    _services.SupportedGamesService().EnableListeners(front.has_value());
 }
 
 } // namespace Orvak::Pelto::UI::Arcade

@@ -176,6 +176,7 @@ void LoadingController::SetupDatabaseReferences() {
     _services.CloudTournament().SetupDatabaseReferences(config);
     _services.CloudPrizes().SetupDocumentReference();
     _services.CloudBoosts().SetupDatabaseReferences();
+    _services.SupportedGamesService().SetupDatabaseReferences();
     _services.CloudSettings().SetupDatabaseReference(config);
     _services.LeagueService().SetupDatabaseReference();
     _services.EsportsService().SetupDatabaseReference();

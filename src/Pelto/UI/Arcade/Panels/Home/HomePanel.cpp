@@ -7,11 +7,13 @@
 #include "Pelto/PeltoServices.h"
 #include "Pelto/UI/Arcade/Sections/AvatarGeneratorSection.h"
 #include "Pelto/UI/Arcade/Sections/CommunitySection.h"
+#include "Pelto/UI/Arcade/Sections/CrossPromotionSection.h"
 #include "Pelto/UI/Arcade/Sections/DuelsSection.h"
 #include "Pelto/UI/Arcade/Sections/HomeAccountSettingsSection.h"
 #include "Pelto/UI/Arcade/Sections/HomeDailyDrawSection.h"
 #include "Pelto/UI/Arcade/Sections/League/HomeLeagueSection.h"
 #include "Pelto/UI/Arcade/Sections/PlayerInfoSection.h"
+#include "Pelto/UI/Banner/PromotionBanner.h"
 
 namespace Orvak::Pelto::UI::Arcade::Panels {
 
@@ -31,6 +33,10 @@ void HomePanel::BindContents() {
     if (Controller().Services().AvatarService().GameHasAvatars().Value())
         AddSection<AvatarGeneratorSection>(cards.avatarGenerator);
     if (!Controller().Core().GameBootupConfig().CanVerifyOnDiscord()) AddSection<CommunitySection>(cards.community);
+    BindActive(Ui::ObjectRef(&AddSection<CrossPromotionSection>(cards.crossPromotion).Owner()),
+        cards.crossPromotion->HasPromotedGames());
+    const auto& banner = Controller().PromotionBannerController();
+    BindActive(Ui::ObjectRef(&AddSection<PromotionBanner>(banner).Owner()), banner->HasBanner());
     AddSection<HomeAccountSettingsSection>(cards.accountSettings);
 }
 

@@ -5,11 +5,13 @@
 #include "Pelto/UI/Arcade/Headers/HeaderControllers.h"
 #include "Pelto/UI/Arcade/Sections/AvatarGeneratorSection.h"
 #include "Pelto/UI/Arcade/Sections/CommunitySection.h"
+#include "Pelto/UI/Arcade/Sections/CrossPromotionSection.h"
 #include "Pelto/UI/Arcade/Sections/DuelsSection.h"
 #include "Pelto/UI/Arcade/Sections/HomeAccountSettingsSection.h"
 #include "Pelto/UI/Arcade/Sections/HomeDailyDrawSection.h"
 #include "Pelto/UI/Arcade/Sections/League/HomeLeagueSection.h"
 #include "Pelto/UI/Arcade/Sections/PlayerInfoSectionController.h"
+#include "Pelto/UI/Banner/PromotionBannerController.h"
 
 namespace Orvak::Pelto::UI::Arcade::Panels {
 
@@ -18,9 +20,11 @@ using namespace Sections;
 HomePanelController::HomePanelController(ArcadeFactoryStack& stack, std::optional<ArcadePanelType> openPanelRequest)
     : PanelControllerBase(stack, ArcadePanelType::Home, "panel_home"), _openPanelRequest(openPanelRequest) {
     UseHeader(std::make_shared<HomeHeaderController>(PanelStackingAnimation(), stack, CloseAction()));
+    _promotionBanner = PromotionBannerController::Create(Core());
     _cards.playerInfo = std::make_shared<PlayerInfoSectionController>(stack);
     _cards.dailyDraw = std::make_shared<HomeDailyDrawSectionController>(stack);
     _cards.league = std::make_shared<HomeLeagueSectionController>(stack);
+    _cards.crossPromotion = std::make_shared<CrossPromotionSectionController>(Services());
     _cards.duels = std::make_shared<DuelsSectionController>(stack);
     _cards.avatarGenerator =
         std::make_shared<AvatarGeneratorSectionController>(stack, Tr("avatar_generator.home_title"), false);

@@ -2,6 +2,10 @@
 
 #include "Pelto/UI/Arcade/Framework/PanelControllerBase.h"
 
+namespace Orvak::Pelto::UI {
+class PromotionBannerController;
+}
+
 namespace Orvak::Pelto::UI::Arcade::Sections {
 class AvatarGeneratorSectionController;
 class CommunitySectionController;
@@ -38,10 +42,14 @@ public:
     HomePanelController(ArcadeFactoryStack& stack, std::optional<ArcadePanelType> openPanelRequest);
 
     [[nodiscard]] const Cards& CardControllers() const { return _cards; }
+    [[nodiscard]] const std::shared_ptr<PromotionBannerController>& PromotionBannerController() const {
+        return _promotionBanner;
+    }
 
 private:
     void PanelHasShown() override;
 
+    std::shared_ptr<UI::PromotionBannerController> _promotionBanner;
     Cards _cards;
     std::optional<ArcadePanelType> _openPanelRequest;
 };

@@ -22,9 +22,10 @@ void SubscriptionGameItem::Build() {
     Ui::Build(*this, Ui::Column{.gap = 4, .children = {icon, name}}.Width(84));
 }
 
-void SubscriptionGameItem::Setup(const SupportedGameData& game) {
-    _gameIcon->SetSprite(Engine::Sprite::Load(game.IconPath));
-    _gameLabel->SetText(game.Name);
+void SubscriptionGameItem::Setup(std::shared_ptr<SubscriptionGameItemController> controller) {
+    if (!Rebind(std::move(controller))) return;
+    _gameIcon->SetSprite(Controller().GameSprite());
+    _gameLabel->SetText(Controller().GameName());
 }
 
 void VipSubscriptionBenefits::Build() {
@@ -60,8 +61,8 @@ void VipSubscriptionBenefits::Setup(std::shared_ptr<VipSubscriptionBenefitsContr
         _noPlansLabel->Owner().SetActive(plans.empty());
     });
     Bind(_gamesLabel, Controller().SubscriptionGamesLabel());
-    Watch(
-        Controller().SubscriptionGames(), [this](const std::vector<SupportedGameData>& games) { _games.Show(games); });
+    Watch(Controller().SubscriptionGames(),
+        [this](const SupportedGamesService::SubscriptionGameItems& games) { _games.Show(games); });
 }
 
 } // namespace Orvak::Pelto::UI::Arcade

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "Pelto/UI/Arcade/Cells/SubscriptionGameItemController.h"
 #include "Pelto/UI/Arcade/Panels/Vip/VipSubscriptionBenefitsController.h"
 #include "Pelto/UI/Binding/CellList.h"
 
 namespace Orvak::Pelto::UI::Arcade {
 
-class SubscriptionGameItem final : public View {
+class SubscriptionGameItem final : public ControllerView<SubscriptionGameItemController> {
 public:
-    void Setup(const SupportedGameData& game);
+    void Setup(std::shared_ptr<SubscriptionGameItemController> controller);
 
 private:
     void Build() override;

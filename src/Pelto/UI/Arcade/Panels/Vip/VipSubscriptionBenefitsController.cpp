@@ -65,12 +65,12 @@ std::string VipSubscriptionBenefitsController::FreeCubesBenefit() const {
     return Tr("subscription_panel.benefit_free_cubes", {{"cubesAmount", Text::Thousands(cubes)}});
 }
 
-IObservable<std::vector<SupportedGameData>> VipSubscriptionBenefitsController::SubscriptionGames() const {
+IObservable<SupportedGamesService::SubscriptionGameItems> VipSubscriptionBenefitsController::SubscriptionGames() const {
     return _factoryStack.Services().SupportedGamesService().SubscriptionGames();
 }
 
 IObservable<std::string> VipSubscriptionBenefitsController::SubscriptionGamesLabel() const {
-    return SubscriptionGames().Map([](const std::vector<SupportedGameData>& games) {
+    return SubscriptionGames().Map([](const SupportedGamesService::SubscriptionGameItems& games) {
         return Tr("subscription_panel.applies_games", {{"gameCount", std::to_string(games.size())}});
     });
 }

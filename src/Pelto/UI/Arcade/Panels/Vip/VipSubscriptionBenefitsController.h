@@ -22,7 +22,7 @@ public:
     [[nodiscard]] std::string FreeCubesBenefit() const;
     /// Changes only when the store knows all three plans.
     [[nodiscard]] IReadableData<Plans> SubscriptionItemControllers() const { return _subscriptionItemControllers; }
-    [[nodiscard]] IObservable<std::vector<SupportedGameData>> SubscriptionGames() const;
+    [[nodiscard]] IObservable<SupportedGamesService::SubscriptionGameItems> SubscriptionGames() const;
     [[nodiscard]] IObservable<std::string> SubscriptionGamesLabel() const;
 
     void OpenLearnMore();
