@@ -47,7 +47,8 @@ void AimLine::OrientDots(Vec2 direction) {
         Vec2 position = path.position + direction * (DotGap * static_cast<float>(i));
         const bool isReflected = (position.x - wall) * direction.x > 0;
         if (isReflected) position.x = 2 * wall - position.x;
-        _dots[i].opacity = isReflected ? std::min(0.2f * static_cast<float>(count - i), 1.0f) : 1;
+        // The line fades in over its first dots, out of the launcher's bubble, and out over its last ones.
+        _dots[i].opacity = std::min(0.2f * static_cast<float>(isReflected ? count - i : i), 1.0f);
         _dots[i].rim->Owner().SetPosition(position);
         _dots[i].core->SetColor(tint);
     }

@@ -1,4 +1,5 @@
 #include "Base/Random.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Ui.h"
 #include "Engine/World/Camera.h"
@@ -88,6 +89,9 @@ TEST_F(LauncherTest, ABoosterLoadedDuringARefillOrSwapWaitsForIt) {
         Round().Shoot(70);
         Round().Settle();
         EXPECT_EQ(Deck().CurrentBubble(), arriving);
+        // Both bubbles of the deck can be touched again, so the next one still swaps.
+        const auto* touched = Engine::Physics::OverlapPoint(Field().Launcher().secondary);
+        EXPECT_TRUE(touched && &touched->Owner() == &Deck().SecondaryBubble()->Owner()) << duringSwap;
     }
 }
 

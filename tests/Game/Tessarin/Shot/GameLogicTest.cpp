@@ -131,12 +131,27 @@ TEST_F(GameLogicTest, BubblesLeftOverScoreABonusUnlessOnlyOneIsLeft) {
 }
 
 TEST_F(GameLogicTest, OverlappingWavesCountEachBubbleOnce) {
-    // Both bombs are touched; the short wave drops bubbles that the long one has yet to pop.
-    Start(". . . . Y / G G G G b h G G G / . B . . . . . B");
-    Play("R", {2, 5});
-    EXPECT_EQ(BoardText(), "");
-    EXPECT_EQ(State().Score, Points(13));
-    EXPECT_EQ(State().ExplodedBubbles[ColorBubbleType::Green], 7);
+    const struct {
+        const char* overlap;
+        const char* board;
+        Slot slot;
+        const char* after;
+        int scored;
+        int greens;
+    } cases[]{
+        {"the short wave drops bubbles that the long one has yet to pop",
+            ". . . . Y / G G G G b h G G G / . B . . . . . B", {2, 5}, "", 13, 7},
+        {"two waves of one length end together and find the same loose bubbles",
+            "Y Y Y Y Y Y Y Y Y Y / . b . b / G G . . G G / G . . . . G", {1, 2}, "Y . . . . Y Y Y Y Y", 13, 6},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.overlap);
+        Start(test.board);
+        Play("R", test.slot);
+        EXPECT_EQ(BoardText(), test.after);
+        EXPECT_EQ(State().Score, Points(test.scored));
+        EXPECT_EQ(State().ExplodedBubbles[ColorBubbleType::Green], test.greens);
+    }
 }
 
 TEST_F(GameLogicTest, AChainIgnoresTransformedVoidsThatHaveLeftTheBoard) {
@@ -161,6 +176,9 @@ TEST_F(GameLogicTest, ARestartCancelsThePendingStepsOfTheOldRound) {
         Round().Wait(4);
         EXPECT_EQ(BoardText(), board) << delay;
         EXPECT_EQ(State().Score, 0);
+        // The old round's steps no longer count towards the new one's, which must not be lost while it resolves.
+        FireAt({1, 0});
+        EXPECT_TRUE(Logic().IsResolving()) << delay;
     }
 }
 
