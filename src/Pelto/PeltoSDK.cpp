@@ -15,6 +15,7 @@
 #include "Pelto/Notifications/LocalNotificationControl.h"
 #include "Pelto/Profile/CloudProfile.h"
 #include "Pelto/Review/ReviewService.h"
+#include "Pelto/Service/CloudMessagingService.h"
 #include "Pelto/Service/NoConnectionHandler.h"
 #include "Pelto/Tournament/CloudTournament.h"
 #include "Pelto/UI/Alerts/NoConnectionController.h"
@@ -214,6 +215,7 @@ void PeltoSDK::ApplicationFocusChanged(bool hasFocus) {
 void PeltoSDK::ApplicationPauseChanged(bool pauseStatus) {
     if (pauseStatus) return;
     Services().ClaimService().OnApplicationResume();
+    Services().CloudMessagingService().OnApplicationResume();
 }
 
 void PeltoSDK::ExceptionLogged(const std::string& message) {

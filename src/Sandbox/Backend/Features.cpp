@@ -15,6 +15,7 @@ void AddFeatures(Backend& backend) {
     AddLocation(backend);
     AddNostr(backend);
     AddProfiles(backend);
+    AddReferrals(backend);
     AddRewards(backend);
     AddScores(backend);
     AddRounds(backend);

@@ -19,6 +19,7 @@ void AddLeagues(Backend& backend);
 void AddLocation(Backend& backend);
 void AddNostr(Backend& backend);
 void AddProfiles(Backend& backend);
+void AddReferrals(Backend& backend);
 void AddRewards(Backend& backend);
 void AddScores(Backend& backend);
 void AddRounds(Backend& backend);

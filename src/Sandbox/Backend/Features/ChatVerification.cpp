@@ -20,7 +20,7 @@ std::string NewCode(Random& random) {
 }
 
 Reply GenerateCode(Backend& backend, const Request& request) {
-    if (request.String("platformId") != backend.game.platformId) Refuse(400, "Unknown platform");
+    if (request.body["platformId"].StringOr() != backend.game.platformId) RefuseInEnvelope(400, "Unknown platform");
     if (backend.state.database.Has(ChatIdPath(request.userId))) RefuseInEnvelope(403, "You are already verified.");
     backend.state.ledger.SetIfMissing(CodePath(request.userId), NewCode(backend.random));
     const std::string code = backend.state.ledger.Get(CodePath(request.userId)).AsString();
