@@ -1,5 +1,6 @@
 #include "Sandbox/Backend/Backend.h"
 #include "Sandbox/Backend/Features.h"
+#include "Sandbox/Backend/Features/Draws.h"
 
 namespace Orvak::Sandbox {
 namespace {
@@ -10,6 +11,13 @@ std::string CodePath(const std::string& userId) {
 
 std::string ChatIdPath(const std::string& userId) {
     return ProfilePath(userId) + "/discord/discordId";
+}
+
+/// What the game promises for verifying, as its boot-up settings say.
+int RewardTickets(const Backend& backend) {
+    constexpr const char* Path = "gameBootupConfig/ticketsForVerifyOnDiscord";
+    const Dynamic& overridden = backend.state.ledger.Get(std::string("bootup/") + Path);
+    return (overridden.IsNull() ? Seed("Bootup")["gameBootupConfig"]["ticketsForVerifyOnDiscord"] : overridden).IntOr(0);
 }
 
 std::string NewCode(Random& random) {
@@ -34,6 +42,7 @@ Reply RedeemCode(Backend& backend, const Request& request) {
         if (backend.state.ledger.Get(CodePath(userId)) != code) continue;
         backend.state.ledger.Remove(CodePath(userId));
         backend.state.database.Set(ChatIdPath(userId), backend.state.NewId("member"));
+        if (const int tickets = RewardTickets(backend); tickets > 0) CreditTickets(backend, userId, tickets);
         return Reply::Envelope(200, 200, "Your account is verified.");
     }
     Refuse(404, "That code is unknown or has been used.");

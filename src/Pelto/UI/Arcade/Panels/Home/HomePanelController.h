@@ -41,6 +41,8 @@ public:
 
 private:
     void PanelHasShown() override;
+    /// Turns push messages on at the first showing of the installation, where the remote configuration says so.
+    void AskAboutPushMessagesOnce();
 
     Cards _cards;
     std::optional<ArcadePanelType> _openPanelRequest;
