@@ -17,7 +17,8 @@ std::string ChatIdPath(const std::string& userId) {
 int RewardTickets(const Backend& backend) {
     constexpr const char* Path = "gameBootupConfig/ticketsForVerifyOnDiscord";
     const Dynamic& overridden = backend.state.ledger.Get(std::string("bootup/") + Path);
-    return (overridden.IsNull() ? Seed("Bootup")["gameBootupConfig"]["ticketsForVerifyOnDiscord"] : overridden).IntOr(0);
+    return (overridden.IsNull() ? Seed("Bootup")["gameBootupConfig"]["ticketsForVerifyOnDiscord"] : overridden)
+        .IntOr(0);
 }
 
 std::string NewCode(Random& random) {

@@ -24,11 +24,11 @@ void DiscordVerifyCopy::Build() {
     const Ui::Nodes row{
         Ui::Label{.ref = &_verificationLabel, .style = Theme::Title.WithColor(Theme::Ink)}.Grow().Named("ChatCode"),
         StandardButton({
-            .ref = &_copyCodeButton,
-            .type = ArcadeStandardButton::ButtonType::Secondary,
-            .small = true,
-            .onTap = Call(&DiscordVerifyRulesSectionController::CopyVerificationCode),
-        })
+                           .ref = &_copyCodeButton,
+                           .type = ArcadeStandardButton::ButtonType::Secondary,
+                           .small = true,
+                           .onTap = Call(&DiscordVerifyRulesSectionController::CopyVerificationCode),
+                       })
             .MinWidth(110)
             .Named("CopyCode"),
     };

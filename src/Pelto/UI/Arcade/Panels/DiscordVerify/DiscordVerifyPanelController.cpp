@@ -50,8 +50,9 @@ IReadableData<bool> DiscordVerifyRulesSectionController::HasVerificationCode() c
 }
 
 IObservable<std::vector<std::string>> DiscordVerifyRulesSectionController::DiscordVerifyRules() const {
-    return _cloudProfile.DiscordVerification().Map(
-        [this](const Profile::DiscordVerificationData& verification) { return GenerateRules(IsVerified(verification)); });
+    return _cloudProfile.DiscordVerification().Map([this](const Profile::DiscordVerificationData& verification) {
+        return GenerateRules(IsVerified(verification));
+    });
 }
 
 std::vector<std::string> DiscordVerifyRulesSectionController::GenerateRules(bool isVerified) const {

@@ -1,8 +1,8 @@
 #include "Pelto/UI/Arcade/Panels/Home/HomePanelController.h"
 
-#include "Pelto/Localization/PeltoStrings.h"
 #include "Pelto/Core/RemoteConfig.h"
 #include "Pelto/Core/UserPrefs.h"
+#include "Pelto/Localization/PeltoStrings.h"
 #include "Pelto/PeltoCore.h"
 #include "Pelto/PeltoServices.h"
 #include "Pelto/Service/CloudMessagingService.h"
@@ -44,7 +44,8 @@ void HomePanelController::PanelHasShown() {
 void HomePanelController::AskAboutPushMessagesOnce() {
     namespace Location = RemoteConfigData::NotificationsLocation;
     UserPrefs& prefs = Core().UserPrefs();
-    const std::string askLocation = Core().RemoteConfig().GetStringOrEmpty(RemoteConfigData::Keys::NotificationsAskLocation);
+    const std::string askLocation =
+        Core().RemoteConfig().GetStringOrEmpty(RemoteConfigData::Keys::NotificationsAskLocation);
     if (askLocation != Location::PeltoFirstOpen || prefs.CloudMessagingAsked()) return;
     prefs.SetCloudMessagingAsked(true);
     Services().CloudMessagingService().AskAboutCloudMessaging(Location::PeltoFirstOpen);

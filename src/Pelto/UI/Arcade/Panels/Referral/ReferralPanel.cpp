@@ -34,8 +34,8 @@ void ReferralDataSection::Build() {
             Tr("referral_panel.data_section_tickets"), &_ticketsContainer),
         Stat(Ui::Image{.sprite = Theme::Emblem::Sats}.Size(32), &_bonusPercentLabel,
             Tr("referral_panel.data_section_bonus"), &_bonusContainer),
-        Stat(Theme::Icon("Friends", Theme::Accent, 32), &_friendsCountLabel,
-            Tr("referral_panel.data_section_friends"), &_friendsContainer),
+        Stat(Theme::Icon("Friends", Theme::Accent, 32), &_friendsCountLabel, Tr("referral_panel.data_section_friends"),
+            &_friendsContainer),
         Stat(Theme::Icon("Wallet", Theme::Sats, 32), &_orangePilledCountLabel,
             Tr("referral_panel.data_section_orange_pilled"), &_orangePilledContainer),
         Stat(Ui::Image{.sprite = Theme::Emblem::Sats}.Size(32), &_satsEarnedLabel,
@@ -123,8 +123,8 @@ void ReferralPanel::Build() {
     BuildPanel({
         .name = "ReferralPanel",
         .background = TopGlow(Theme::Sats),
-        .footer = Ui::Box{.padding = {Theme::Gutter, Theme::Gap}, .children = {share.Named("ShareReferral")}}.Ref(
-            &_footer),
+        .footer =
+            Ui::Box{.padding = {Theme::Gutter, Theme::Gap}, .children = {share.Named("ShareReferral")}}.Ref(&_footer),
     });
 }
 

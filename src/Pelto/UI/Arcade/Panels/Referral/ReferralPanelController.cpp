@@ -91,9 +91,9 @@ IObservable<std::vector<std::string>> ReferralHowItWorksSectionController::HowIt
         return std::vector<std::string>{
             Tr("referral_panel.how_it_works_one"),
             Tr("referral_panel.how_it_works_two", {{"gameName", gameName}}),
-            Tr("referral_panel.how_it_works_three", {{"ticketCount", Text::Thousands(reward.TicketBonus)},
-                                                        {"rewardPercent", std::to_string(reward.SatsPercent)},
-                                                        {"days", std::to_string(reward.ClaimDays)}}),
+            Tr("referral_panel.how_it_works_three",
+                {{"ticketCount", Text::Thousands(reward.TicketBonus)},
+                    {"rewardPercent", std::to_string(reward.SatsPercent)}, {"days", std::to_string(reward.ClaimDays)}}),
         };
     });
 }

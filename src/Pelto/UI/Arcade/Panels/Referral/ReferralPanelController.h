@@ -98,9 +98,7 @@ public:
     [[nodiscard]] const std::shared_ptr<ReferralOrangePillSectionController>& OrangePillSection() const {
         return _orangePillSection;
     }
-    [[nodiscard]] const std::shared_ptr<ReferralRulesSectionController>& RulesSection() const {
-        return _rulesSection;
-    }
+    [[nodiscard]] const std::shared_ptr<ReferralRulesSectionController>& RulesSection() const { return _rulesSection; }
 
     /// Asks for the player's link and hands it to the share sheet, anchored at `anchor`.
     Task<> ShareReferralCode(Vec2 anchor);
