@@ -117,6 +117,8 @@ void CloudMessagingService::MessageReceived(const Platform::PushMessage& message
 }
 
 Task<> CloudMessagingService::SendToken(std::string token) {
+    if (token == _tokenBeingSent) co_return;
+    _tokenBeingSent = token;
     try {
         const PeltoConfig& config = _core.PeltoConfig();
         const DynamicMap body{{"gameId", config.gameId}, {"platformId", config.playPlatformId}, {"fcmToken", token}};
@@ -127,6 +129,7 @@ Task<> CloudMessagingService::SendToken(std::string token) {
     } catch (const std::exception& error) {
         PeltoAnalytics::LogException(error);
     }
+    if (_tokenBeingSent == token) _tokenBeingSent.clear();
 }
 
 } // namespace Orvak::Pelto

@@ -50,6 +50,8 @@ private:
     Variable<bool> _pushNotificationsEnabled{false};
     bool _listening = false;
     bool _reAsk = false;
+    /// The kit announces a new token while it hands it over, and it need not go to the backend twice.
+    std::string _tokenBeingSent;
     Connection _tokenConnection;
     Connection _messageConnection;
 };
