@@ -56,8 +56,6 @@ private:
 /// Links the game's player to the chat account by a one-time code, which it asks for as it opens.
 class DiscordVerifyPanelController final : public PanelControllerBase {
 public:
-    static constexpr float DiscordVerifyFooterPadding = 80;
-
     explicit DiscordVerifyPanelController(ArcadeFactoryStack& stack);
 
     [[nodiscard]] const std::shared_ptr<DiscordVerifyDataSectionController>& DataSection() const {

@@ -84,8 +84,6 @@ private:
 /// The referral programme, the player's figures in it, and the player's own link to share.
 class ReferralPanelController final : public PanelControllerBase {
 public:
-    static constexpr float ReferralFooterPadding = 80;
-
     explicit ReferralPanelController(ArcadeFactoryStack& stack);
 
     /// Read once, when the view is built.
