@@ -15,6 +15,7 @@
 #include "Pelto/Notifications/LocalNotificationControl.h"
 #include "Pelto/Profile/CloudProfile.h"
 #include "Pelto/Review/ReviewService.h"
+#include "Pelto/Service/CloudMessagingService.h"
 #include "Pelto/Service/NoConnectionHandler.h"
 #include "Pelto/Service/SupportedGamesService.h"
 #include "Pelto/Tournament/CloudTournament.h"
@@ -216,6 +217,7 @@ void PeltoSDK::ApplicationPauseChanged(bool pauseStatus) {
     if (pauseStatus) return;
     Services().ClaimService().OnApplicationResume();
     Services().SupportedGamesService().OnApplicationResume();
+    Services().CloudMessagingService().OnApplicationResume();
 }
 
 void PeltoSDK::ExceptionLogged(const std::string& message) {

@@ -16,8 +16,10 @@
 #include "Pelto/PeltoCore.h"
 #include "Pelto/Profile/CloudProfile.h"
 #include "Pelto/Review/ReviewService.h"
+#include "Pelto/Service/CloudMessagingService.h"
 #include "Pelto/Service/DiscordVerifyService.h"
 #include "Pelto/Service/NostrService.h"
+#include "Pelto/Service/ReferralService.h"
 #include "Pelto/Service/ScoreService.h"
 #include "Pelto/Service/SupportedGamesService.h"
 #include "Pelto/Service/SurveyService.h"
@@ -43,6 +45,7 @@ struct PeltoServices::Members {
     UI::ScreenshotController screenshotController{};
     UI::WizardController wizardController{};
     Account::AccountService accountService{core};
+    Pelto::ReferralService referralService{core};
     Pelto::DiscordVerifyService discordVerifyService{core};
     Pelto::ShopService shopService{core};
     Pelto::BankService bankService{core};
@@ -53,6 +56,7 @@ struct PeltoServices::Members {
     Claim::CloudPrizes cloudPrizes{core};
     Boosts::CloudBoosts cloudBoosts{core};
     Pelto::ScoreService scoreService{core, cloudTournament};
+    Pelto::CloudMessagingService cloudMessagingService{core};
     Pelto::IapService iapService{};
     Pelto::GameStoreService gameStoreService{};
     Pelto::StorageService storageService{core};
@@ -63,8 +67,8 @@ struct PeltoServices::Members {
     Betting::BettingService bettingService{app, core, cloudProfile, esportsService};
     Pelto::SurveyService surveyService{core};
     UI::InterstitialService interstitialService{
-        core, {esportsService, avatarService, bettingService, iapService, screenshotController, cloudAccount,
-                  cloudSettings, cloudPrizes, cloudProfile, cloudBoosts, reviewService, surveyService}};
+        core, {referralService, esportsService, avatarService, bettingService, iapService, screenshotController,
+                  cloudAccount, cloudSettings, cloudPrizes, cloudProfile, cloudBoosts, reviewService, surveyService}};
     UI::SheetService sheetService{};
     League::LeagueService leagueService{
         app, core, cloudProfile, wizardController, iapService, avatarService, esportsService};
@@ -89,6 +93,10 @@ UI::WizardController& PeltoServices::WizardController() const {
 
 Account::AccountService& PeltoServices::AccountService() const {
     return _members->accountService;
+}
+
+ReferralService& PeltoServices::ReferralService() const {
+    return _members->referralService;
 }
 
 DiscordVerifyService& PeltoServices::DiscordVerifyService() const {
@@ -129,6 +137,10 @@ Boosts::CloudBoosts& PeltoServices::CloudBoosts() const {
 
 ScoreService& PeltoServices::ScoreService() const {
     return _members->scoreService;
+}
+
+CloudMessagingService& PeltoServices::CloudMessagingService() const {
+    return _members->cloudMessagingService;
 }
 
 IapService& PeltoServices::IapService() const {

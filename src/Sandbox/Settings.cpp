@@ -15,6 +15,7 @@ Registration Registration::Load() {
         .platformId = config["playPlatformId"].StringOr(),
         .passphrase = config["playPassphrase"].StringOr(),
         .buildNumber = Text::ParseInt(config["buildNumber"].StringOr()).value_or(0),
+        .webDomain = config["webDomain"].StringOr(),
     };
 }
 

@@ -20,6 +20,7 @@ struct Registration {
     std::string platformId;
     std::string passphrase;
     int buildNumber = 0;
+    std::string webDomain; ///< Where the maker's links point.
 
     /// Reads the configuration that the game ships with.
     static Registration Load();

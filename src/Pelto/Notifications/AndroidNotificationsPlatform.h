@@ -10,7 +10,8 @@ public:
     AndroidNotificationsPlatform(
         Platform::ILocalNotifications& facility, const GameNotificationChannel& defaultChannel);
 
-    GameNotification CreateNotification() const override { return {.group = _defaultChannelId}; }
+    /// Like the facility's own empty record, it carries the number 0 until a badge is set.
+    GameNotification CreateNotification() const override { return {.group = _defaultChannelId, .badgeNumber = 0}; }
     void ScheduleNotification(GameNotification& notification) override;
     void CancelNotification(int notificationId) override { _facility.CancelScheduled(notificationId); }
     void DismissNotification(int notificationId) override { _facility.CancelDisplayed(notificationId); }

@@ -15,7 +15,7 @@ void LocalNotificationControl::ScheduleNotification(std::string title, std::stri
     notification.body = std::move(body);
     if (!channelId.empty()) notification.group = std::move(channelId);
     notification.deliveryTime = deliveryTime;
-    notification.badgeNumber = badgeNumber;
+    if (badgeNumber) notification.badgeNumber = badgeNumber;
     notification.smallIcon = std::move(smallIcon);
     notification.largeIcon = std::move(largeIcon);
     _scheduler.ScheduleNotification(notification);

@@ -16,6 +16,7 @@ void AddFeatures(Backend& backend) {
     AddNostr(backend);
     AddProfiles(backend);
     AddRename(backend);
+    AddReferrals(backend);
     AddRewards(backend);
     AddScores(backend);
     AddRounds(backend);

@@ -20,6 +20,7 @@ void AddLocation(Backend& backend);
 void AddNostr(Backend& backend);
 void AddProfiles(Backend& backend);
 void AddRename(Backend& backend);
+void AddReferrals(Backend& backend);
 void AddRewards(Backend& backend);
 void AddScores(Backend& backend);
 void AddRounds(Backend& backend);

@@ -135,6 +135,24 @@ TEST_F(BackendTest, OnlyAWellFormedNostrKeyIsKept) {
     EXPECT_EQ(Get(path).Data()["npub"], key);
 }
 
+TEST_F(BackendTest, ChatAndNostrRefuseInTheEnvelopeForTheClientsThatReadIt) {
+    const std::string npub = "/api/v0/user/profile/nostr/npub";
+    const std::pair<std::string, DynamicMap> refused[] = {
+        {npub, {}},
+        {npub, {{"npub", ""}}},
+        {npub, {{"npub", "npub1" + std::string(5000, 'q')}}},
+        {npub, {{"npub", "npub1\xff<b>$(reboot)</b>"}}},
+        {"/api/v0/user/discord/generate-code", {{"platformId", "another"}}},
+        {"/api/v0/user/discord/generate-code", {}},
+    };
+    for (const auto& [path, body] : refused) {
+        const Answer answer = path == npub ? Put(path, body) : Post(path, body);
+        EXPECT_EQ(answer.status, 200) << path;
+        EXPECT_EQ(answer.json["status"], 400) << path;
+    }
+    EXPECT_EQ(Get(npub).Data()["npub"], "");
+}
+
 TEST(Bech32Test, AgreesWithTheStandardsExample) {
     const std::string text = "abcdef1qpzry9x8gf2tvdw0s3jn54khce6mua7lmqqqxw";
     const std::string bytes = Crypto::FromHex("00443214c74254b635cf84653a56d7c675be77df").value();

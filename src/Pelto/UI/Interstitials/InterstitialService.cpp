@@ -6,6 +6,7 @@
 #include "Pelto/Boosts/CloudBoosts.h"
 #include "Pelto/Claim/CloudPrizes.h"
 #include "Pelto/Core/PeltoConfig.h"
+#include "Pelto/Core/RemoteConfig.h"
 #include "Pelto/Core/SupportUtility.h"
 #include "Pelto/Core/TimeUtility.h"
 #include "Pelto/Core/UserPrefs.h"
@@ -15,6 +16,7 @@
 #include "Pelto/PeltoCore.h"
 #include "Pelto/Profile/CloudProfile.h"
 #include "Pelto/Review/ReviewService.h"
+#include "Pelto/Service/ReferralService.h"
 #include "Pelto/Service/SupportedGamesService.h"
 #include "Pelto/Service/SurveyService.h"
 #include "Pelto/Shop/ShopService.h"
@@ -93,7 +95,10 @@ void InterstitialService::InterstitialOpened(std::shared_ptr<InterstitialControl
 }
 
 Task<std::string> InterstitialService::GenerateDownloadUrl() {
-    co_return SupportUtility::DownloadUrl();
+    if (!_peltoCore.RemoteConfig().GetBool(RemoteConfigData::Keys::AllowReferrals))
+        co_return SupportUtility::DownloadUrl();
+    const auto response = co_await _peers.referralService.GetOrGenerateReferralCode();
+    co_return response.status == 200 ? response.data.referralUrl : SupportUtility::DownloadUrl();
 }
 
 void InterstitialService::StartUpTick(DateTime now) {

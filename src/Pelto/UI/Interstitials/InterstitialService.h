@@ -35,6 +35,7 @@ public:
     static constexpr std::chrono::seconds StartUpWindow{30};
 
     struct Peers {
+        ReferralService& referralService;
         Esports::EsportsService& esportsService;
         Avatar::AvatarService& avatarService;
         Betting::BettingService& bettingService;

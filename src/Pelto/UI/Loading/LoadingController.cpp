@@ -25,7 +25,9 @@
 #include "Pelto/PeltoCore.h"
 #include "Pelto/PeltoServices.h"
 #include "Pelto/Profile/CloudProfile.h"
+#include "Pelto/Service/CloudMessagingService.h"
 #include "Pelto/Service/NostrService.h"
+#include "Pelto/Service/ReferralService.h"
 #include "Pelto/Service/SupportedGamesService.h"
 #include "Pelto/Settings/CloudSettings.h"
 #include "Pelto/Storage/StorageService.h"
@@ -83,6 +85,8 @@ void LoadingController::ScheduleInitializeJob() {
 Task<> LoadingController::CheckDependencies() {
     SetProgress(ProgressType::CloudKitDependencies);
     co_await CheckAndFixCloudKitDependencies();
+    // A link that opened the app before the player signed in is kept until it can be claimed.
+    _services.ReferralService().StartObservingDynamicLinks();
 
     SetProgress(ProgressType::StorageService);
     co_await _services.StorageService().Setup();
@@ -130,6 +134,7 @@ Task<> LoadingController::PerformInitialize() {
     const std::string userId = _core.AuthControl().User().UserId();
     OLog::Info("Logged as user with userId = " + userId);
     SetupAnalytics(userId);
+    SetupCloudMessaging();
     SetupDatabaseReferences();
 
     SetProgress(ProgressType::InstallationToken);
@@ -154,6 +159,7 @@ Task<> LoadingController::PerformInitialize() {
     _services.CloudProfile().PingPlayerLocation();
 
     SetProgress(ProgressType::Referrals);
+    co_await _services.ReferralService().TryClaimingReferralCode(bearerToken);
 
     SetProgress(ProgressType::Avatars);
     co_await _services.AvatarService().RefreshCurrentAvatar(bearerToken);
@@ -166,6 +172,17 @@ Task<> LoadingController::PerformInitialize() {
 void LoadingController::SetupAnalytics(const std::string& userId) {
     if (userId.empty()) return OLog::Error("UserId not set");
     PeltoAnalytics::SetUserId(userId);
+}
+
+void LoadingController::SetupCloudMessaging() {
+    CloudMessagingService& messaging = _services.CloudMessagingService();
+    messaging.Setup();
+    UserPrefs& prefs = _core.UserPrefs();
+    const std::string askLocation =
+        _core.RemoteConfig().GetStringOrEmpty(RemoteConfigData::Keys::NotificationsAskLocation);
+    if (askLocation != RemoteConfigData::NotificationsLocation::AfterSignup || prefs.CloudMessagingAsked()) return;
+    prefs.SetCloudMessagingAsked(true);
+    messaging.AskAboutCloudMessaging(RemoteConfigData::NotificationsLocation::AfterSignup);
 }
 
 void LoadingController::SetupDatabaseReferences() {

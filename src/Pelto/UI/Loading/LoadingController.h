@@ -53,6 +53,7 @@ private:
 
     Task<> PerformInitialize();
     void SetupAnalytics(const std::string& userId);
+    void SetupCloudMessaging();
     void SetupDatabaseReferences();
     Task<> GenerateProfileIfNeeded(std::string bearerToken, std::string installationId);
     void LaunchGame();

@@ -1,5 +1,6 @@
 #include "Sandbox/Backend/Backend.h"
 #include "Sandbox/Backend/Features.h"
+#include "Sandbox/Backend/Features/Draws.h"
 
 namespace Orvak::Sandbox {
 namespace {
@@ -12,6 +13,14 @@ std::string ChatIdPath(const std::string& userId) {
     return ProfilePath(userId) + "/discord/discordId";
 }
 
+/// What the game promises for verifying, as its boot-up settings say.
+int RewardTickets(const Backend& backend) {
+    constexpr const char* Path = "gameBootupConfig/ticketsForVerifyOnDiscord";
+    const Dynamic& overridden = backend.state.ledger.Get(std::string("bootup/") + Path);
+    return (overridden.IsNull() ? Seed("Bootup")["gameBootupConfig"]["ticketsForVerifyOnDiscord"] : overridden)
+        .IntOr(0);
+}
+
 std::string NewCode(Random& random) {
     constexpr std::string_view Letters = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
     std::string code(6, ' ');
@@ -20,7 +29,7 @@ std::string NewCode(Random& random) {
 }
 
 Reply GenerateCode(Backend& backend, const Request& request) {
-    if (request.String("platformId") != backend.game.platformId) Refuse(400, "Unknown platform");
+    if (request.body["platformId"].StringOr() != backend.game.platformId) RefuseInEnvelope(400, "Unknown platform");
     if (backend.state.database.Has(ChatIdPath(request.userId))) RefuseInEnvelope(403, "You are already verified.");
     backend.state.ledger.SetIfMissing(CodePath(request.userId), NewCode(backend.random));
     const std::string code = backend.state.ledger.Get(CodePath(request.userId)).AsString();
@@ -34,6 +43,7 @@ Reply RedeemCode(Backend& backend, const Request& request) {
         if (backend.state.ledger.Get(CodePath(userId)) != code) continue;
         backend.state.ledger.Remove(CodePath(userId));
         backend.state.database.Set(ChatIdPath(userId), backend.state.NewId("member"));
+        if (const int tickets = RewardTickets(backend); tickets > 0) CreditTickets(backend, userId, tickets);
         return Reply::Envelope(200, 200, "Your account is verified.");
     }
     Refuse(404, "That code is unknown or has been used.");

@@ -17,9 +17,10 @@ Reply ReadKey(Backend& backend, const Request& request) {
 }
 
 Reply WriteKey(Backend& backend, const Request& request) {
-    const auto key = Bech32::Decode("npub", request.String("npub"));
+    const std::string npub = request.body["npub"].StringOr();
+    const auto key = Bech32::Decode("npub", npub);
     if (!key || key->size() != KeySize) RefuseInEnvelope(400, "That is not a valid Nostr public key.");
-    backend.state.ledger.Set(KeyPath(request), request.String("npub"));
+    backend.state.ledger.Set(KeyPath(request), npub);
     return ReadKey(backend, request);
 }
 

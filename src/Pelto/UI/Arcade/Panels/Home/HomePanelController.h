@@ -48,6 +48,8 @@ public:
 
 private:
     void PanelHasShown() override;
+    /// Turns push messages on at the first showing of the installation, where the remote configuration says so.
+    void AskAboutPushMessagesOnce();
 
     std::shared_ptr<UI::PromotionBannerController> _promotionBanner;
     Cards _cards;
