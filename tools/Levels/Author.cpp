@@ -26,7 +26,8 @@ constexpr Element Obstacles[]{Element::Ice, Element::Cloud, Element::Stone, Elem
 
 enum class GoalKind { Colors, Fish, Leaves };
 
-constexpr std::string_view Backgrounds[2][3]{{"Beach", "Harbour", "Sunset"}, {"Grove", "Village", "Branch"}};
+/// The pictures behind each chapter's boards.
+const std::vector<std::vector<std::string_view>> Backgrounds{{"Beach", "Harbour", "Sunset"}, {"Grove", "Village"}};
 
 int ColorCount(int number, double difficulty) {
     int colors = 3 + (number > 60) + (number > 180);
@@ -128,7 +129,7 @@ Tessarin::LevelInfo Compose(int number, int attempt, std::span<const Pattern> pa
     if (IsBomb(primary) && IsBomb(secondary)) secondary = Element::None;
 
     const int targetRows =
-        std::min(MaxRows, 8 + 2 * random.Range(0, 4) + 2 * static_cast<int>(std::lround(difficulty * 5)) +
+        std::min(MaxRows, 6 + 2 * random.Range(0, 5) + 2 * static_cast<int>(std::lround(difficulty * 6)) +
                               (number > LevelsInChapter ? 2 : 0));
 
     LevelInfo level{
@@ -192,7 +193,7 @@ Tessarin::LevelInfo Compose(int number, int attempt, std::span<const Pattern> pa
     if (alsoColors) AddColorGoals(level, level.Goals.empty() && difficulty > 0.45 ? 2 : 1, share);
 
     const int chapter = std::min((number - 1) / LevelsInChapter, 1);
-    level.BackgroundSprite = random.Pick(Backgrounds[chapter]);
+    level.BackgroundSprite = random.Pick(Backgrounds[static_cast<std::size_t>(chapter)]);
     for (const auto type : PurchasableBoosterBubbleType::Values) level.SetOffersBooster(type, true);
     return level;
 }

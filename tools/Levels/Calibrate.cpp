@@ -14,7 +14,7 @@ using Tessarin::LevelInfo;
 /// Enough for any board that can be won at all.
 constexpr int RoomToSpare = 150;
 /// Fewer would make the game end before it begins.
-constexpr int FewestBubbles = 8;
+constexpr int FewestBubbles = 10;
 constexpr int TriesToWin = 6;
 
 /// One list of results for each level, one result for each seed.
@@ -51,27 +51,23 @@ int RoundToTen(double score) {
     return std::max(10, static_cast<int>(std::lround(score / 10)) * 10);
 }
 
-/// The bot aims better than any person, so even the hardest level leaves a little room beyond what it needs in an
-/// average round; an easy one gives half as much again as its worst round.
+/// The bot aims better than any person, so even the hardest level leaves a quarter more than it needs in an average
+/// round; an easy one gives more than half as much again as its worst round, and the very first one three times as
+/// much.
 int BubblesFor(const std::vector<int>& shots, double difficulty) {
-    const double easy = shots.back() * 1.5 + 4;
-    const double hard = Quantile(shots, 0.6) * 1.1;
+    const double easy = difficulty <= 0 ? shots.back() * 3 + 4 : shots.back() * 1.6 + 5;
+    const double hard = Quantile(shots, 0.6) * 1.25 + 1;
     return std::max(FewestBubbles, static_cast<int>(std::ceil(easy + (hard - easy) * difficulty)));
 }
 
-void SetStars(LevelInfo& level, const std::vector<int>& scores, double difficulty) {
-    if (difficulty <= 0) {
-        // The very first level gives every win its three stars.
-        level.Star1Score = RoundToTen(scores.front() * 0.3);
-        level.Star2Score = RoundToTen(scores.front() * 0.6);
-        level.Star3Score = RoundToTen(scores.front() * 0.9);
-    } else {
-        level.Star1Score = RoundToTen(scores.front() * 0.7);
-        level.Star2Score = RoundToTen(Quantile(scores, 0.3 + 0.3 * difficulty));
-        level.Star3Score = RoundToTen(Quantile(scores, 0.7 + 0.3 * difficulty));
-    }
-    level.Star2Score = std::max(level.Star2Score, level.Star1Score + 10);
-    level.Star3Score = std::max(level.Star3Score, level.Star2Score + 10);
+/// One star for any win, however close; three for a round as good as the bot's better ones.
+void SetStars(LevelInfo& level, const std::vector<TrialResult>& results, double difficulty) {
+    const auto scores = Wins(results, &TrialResult::score);
+    const auto scoresOfShots = Wins(results, &TrialResult::scoreOfShots);
+    level.Star1Score = RoundToTen(scoresOfShots.front() * 0.8);
+    level.Star3Score = RoundToTen(difficulty <= 0 ? scores.front() * 0.9 : Quantile(scores, 0.5 + 0.4 * difficulty));
+    level.Star3Score = std::max(level.Star3Score, level.Star1Score + 20);
+    level.Star2Score = RoundToTen((level.Star1Score + level.Star3Score) / 2.0);
 }
 
 } // namespace
@@ -106,9 +102,8 @@ std::vector<std::size_t> Calibrate(
         std::vector<std::size_t> again;
         for (std::size_t i = 0; i < pending.size(); ++i) {
             LevelInfo& level = levels[pending[i]];
-            const auto scores = Wins(played[i], &TrialResult::score);
-            if (!scores.empty()) {
-                SetStars(level, scores, difficulty(level.Number));
+            if (std::ranges::any_of(played[i], &TrialResult::won)) {
+                SetStars(level, played[i], difficulty(level.Number));
             } else if (attempt < TriesToWin) {
                 level.NumBubbles += 3;
                 again.push_back(pending[i]);

@@ -76,22 +76,29 @@ void Verify(const Options& options) {
     const auto results = RunTrials(levels, trials, options.play.jobs);
 
     std::vector<int> wins(levels.size());
+    std::vector<double> spare(levels.size());
     std::vector<int> faults;
     for (std::size_t i = 0; i < trials.size(); ++i) {
+        const LevelInfo& level = levels[trials[i].level];
         wins[trials[i].level] += results[i].won;
+        if (results[i].won)
+            spare[trials[i].level] += 1 - static_cast<double>(results[i].usedBubbles) / level.NumBubbles;
         if (results[i].failed) faults.push_back(levels[trials[i].level].Number);
     }
     std::vector<int> neverWon;
     for (std::size_t first = 0; first < levels.size(); first += LevelsPerLine) {
         const std::size_t last = std::min(first + LevelsPerLine, levels.size());
         int won = 0;
+        double spareInWins = 0;
         for (std::size_t i = first; i < last; ++i) {
             won += wins[i];
+            spareInWins += spare[i];
             if (wins[i] == 0) neverWon.push_back(levels[i].Number);
         }
         const int rounds = static_cast<int>(last - first) * options.play.seeds;
-        fmt::print("levels {:3}-{:3}: {:4} of {:4} rounds won ({:5.1f}%)\n", levels[first].Number,
-            levels[last - 1].Number, won, rounds, 100.0 * won / rounds);
+        fmt::print("levels {:3}-{:3}: {:4} of {:4} rounds won ({:5.1f}%), {:4.1f}% of the bubbles left in a win\n",
+            levels[first].Number, levels[last - 1].Number, won, rounds, 100.0 * won / rounds,
+            won > 0 ? 100 * spareInWins / won : 0.0);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     fmt::print(

@@ -2,6 +2,7 @@
 
 #include "Base/Log.h"
 #include "Game/Tessarin/Bot/HeadlessRound.h"
+#include "Game/Tessarin/Core/GameConfiguration.h"
 
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -23,8 +24,16 @@ void Work(std::span<const Tessarin::LevelInfo> levels, std::span<const Trial> tr
     for (std::size_t i = next++; i < trials.size(); i = next++) {
         TrialResult& result = results[i];
         try {
-            const auto round = Tessarin::HeadlessRound::Play(levels[trials[i].level], trials[i].seed);
-            result = {.won = round.won, .usedBubbles = round.usedBubbles, .score = round.score};
+            const Tessarin::LevelInfo& level = levels[trials[i].level];
+            const auto round = Tessarin::HeadlessRound::Play(level, trials[i].seed);
+            const int leftOver = round.won ? std::max(level.NumBubbles - round.usedBubbles, 0) : 0;
+            result = {
+                .won = round.won,
+                .usedBubbles = round.usedBubbles,
+                .score = round.score,
+                // The configuration was read during the round, and is kept for the rest of the process.
+                .scoreOfShots = round.score - leftOver * Tessarin::GameConfiguration::Main().RemainingBubbleScore,
+            };
         } catch (const std::exception& error) {
             result = {.failed = true};
             std::fprintf(stderr, "level %d, seed %llu: %s\n", levels[trials[i].level].Number,

@@ -19,6 +19,8 @@ struct TrialResult {
     bool failed = false;
     int usedBubbles = 0;
     int score = 0;
+    /// Without the points for the bubbles left over: what a win that needed every bubble would have scored.
+    int scoreOfShots = 0;
 };
 
 /// Plays every trial through the real game logic, with no booster or purchase, in `jobs` processes at once (a run of
