@@ -4,6 +4,7 @@
 #include "Game/Tessarin/Levels/FileUtils.h"
 #include "Game/Tessarin/Levels/LevelText.h"
 #include "Game/Tessarin/Levels/RelaxLevelGenerator.h"
+#include "Game/Tessarin/Levels/TileSymbols.h"
 #include "support/RunFixture.h"
 
 #include <gmock/gmock.h>
@@ -53,6 +54,25 @@ std::vector<Slot> Loose(const std::vector<LevelRow>& rows) {
         }
     }
     return loose;
+}
+
+/// A slot's kind, whatever its colour.
+std::string ShapeOf(const TileInfo& tile) {
+    const auto cover = [](CoverType type) { return fmt::format("colour {}", static_cast<int>(type)); };
+    if (const auto* bubble = std::get_if<BubbleTileInfo>(&tile)) return cover(bubble->CoverType);
+    if (const auto* bubble = std::get_if<RandomBubbleTileInfo>(&tile)) return cover(bubble->CoverType);
+    return SymbolOf(tile);
+}
+
+/// The rows whose kinds of slot are not the same seen in a mirror: boards are drawn, not scattered.
+std::vector<int> Lopsided(const std::vector<LevelRow>& rows) {
+    std::vector<int> lopsided;
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        std::vector<std::string> shapes;
+        for (const TileInfo& tile : rows[row].Tiles) shapes.push_back(ShapeOf(tile));
+        if (!std::ranges::equal(shapes, shapes | std::views::reverse)) lopsided.push_back(row);
+    }
+    return lopsided;
 }
 
 /// What the board holds for the goal, without counting on the deck or on voids.
@@ -110,6 +130,7 @@ TEST_F(PackagedLevelsTest, EveryLevelOfBothChaptersKeepsTheRules) {
         const auto level = FileUtils::LoadLevel(number);
         ASSERT_TRUE(level) << "level " << number << " is missing";
         ExpectPlayable(*level);
+        EXPECT_THAT(Lopsided(level->Tiles), testing::IsEmpty()) << "level " << number;
     }
     EXPECT_FALSE(FileUtils::FileExists(FileUtils::LevelPath(LevelCount + 1)));
 }
@@ -154,6 +175,7 @@ TEST_F(PackagedLevelsTest, RelaxChunksAreManyAndEachHangsOnItsOwn) {
         const auto& chunk = generator.chunkTemplates[i];
         EXPECT_EQ(chunk.front().Tiles.size(), RelaxLevelGenerator::ColsInChunk);
         EXPECT_THAT(Loose(chunk), testing::IsEmpty());
+        EXPECT_THAT(Lopsided(chunk), testing::IsEmpty());
         EXPECT_FALSE(std::ranges::all_of(chunk.back().Tiles, IsEmpty)) << "the next chunk would hang from nothing";
         for (const auto& row : chunk) {
             for (const TileInfo& tile : row.Tiles) {
