@@ -31,6 +31,7 @@ Options: --seeds N (16), --jobs N (the processors), --from N, --to N.
 constexpr int FirstComposed = 31;
 constexpr int LastLevel = 500;
 constexpr int LevelsPerLine = 25;
+constexpr std::size_t WaveLength = 10;
 constexpr int AttemptsToCompose = 12;
 
 struct Options {
@@ -100,6 +101,18 @@ void Verify(const Options& options) {
             levels[first].Number, levels[last - 1].Number, won, rounds, 100.0 * won / rounds,
             won > 0 ? 100 * spareInWins / won : 0.0);
     }
+    // The same by place in the waves of ten, where the difficulty should climb.
+    std::vector<std::pair<int, double>> byPlace(WaveLength);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        auto& [won, spareInWins] = byPlace[static_cast<std::size_t>(levels[i].Number - 1) % WaveLength];
+        won += wins[i];
+        spareInWins += spare[i];
+    }
+    std::vector<std::string> places;
+    for (const auto& [won, spareInWins] : byPlace)
+        places.push_back(fmt::format("{:.0f}%", won > 0 ? 100 * spareInWins / won : 0.0));
+    fmt::print("bubbles left in a win, by place in a wave of ten levels: {}\n", fmt::join(places, " "));
+
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     fmt::print(
         "{} levels, {} seeds, {} jobs: {:.0f} s\n", levels.size(), options.play.seeds, options.play.jobs, seconds);
