@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <thread>
 
@@ -117,6 +118,7 @@ void Verify(const Options& options) {
     fmt::print(
         "{} levels, {} seeds, {} jobs: {:.0f} s\n", levels.size(), options.play.seeds, options.play.jobs, seconds);
 
+    std::fflush(stdout);
     if (levels.size() < LastLevel) throw std::runtime_error(fmt::format("There are only {} levels.", levels.size()));
     if (!faults.empty()) throw std::runtime_error(fmt::format("Rounds failed on levels {}.", fmt::join(faults, ", ")));
     if (!neverWon.empty()) throw std::runtime_error(fmt::format("Never won: levels {}.", fmt::join(neverWon, ", ")));
