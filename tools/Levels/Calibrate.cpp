@@ -13,8 +13,6 @@ using Tessarin::LevelInfo;
 
 /// Enough for any board that can be won at all.
 constexpr int RoomToSpare = 150;
-/// Fewer would make the game end before it begins.
-constexpr int FewestBubbles = 10;
 constexpr int TriesToWin = 6;
 
 /// One list of results for each level, one result for each seed.
@@ -54,10 +52,10 @@ int RoundToTen(double score) {
 /// The bot aims better than any person, so even the hardest level leaves a quarter more than it needs in an average
 /// round; an easy one gives more than half as much again as its worst round, and the very first one three times as
 /// much.
-int BubblesFor(const std::vector<int>& shots, double difficulty) {
+int BubblesFor(const std::vector<int>& shots, double difficulty, int fewest) {
     const double easy = difficulty <= 0 ? shots.back() * 3 + 4 : shots.back() * 1.6 + 5;
     const double hard = Quantile(shots, 0.6) * 1.25 + 1;
-    return std::max(FewestBubbles, static_cast<int>(std::ceil(easy + (hard - easy) * difficulty)));
+    return std::max(fewest, static_cast<int>(std::ceil(easy + (hard - easy) * difficulty)));
 }
 
 /// One star for any win, however close; three for a round as good as the bot's better ones.
@@ -92,7 +90,7 @@ std::vector<std::size_t> Calibrate(
             lost.push_back(i);
             continue;
         }
-        levels[i].NumBubbles = BubblesFor(shots, difficulty(levels[i].Number));
+        levels[i].NumBubbles = BubblesFor(shots, difficulty(levels[i].Number), options.fewestBubbles);
         pending.push_back(i);
     }
 

@@ -9,6 +9,8 @@ namespace Orvak::Levels {
 struct PlayOptions {
     int seeds = 16;
     int jobs = 8;
+    /// Fewer would make a round end before it begins.
+    int fewestBubbles = 10;
 };
 
 /// Sets each level's bubbles and star scores from the bot's rounds over the seeds: the harder the level should be,

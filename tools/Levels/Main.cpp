@@ -34,6 +34,7 @@ constexpr int LastLevel = 500;
 constexpr int LevelsPerLine = 25;
 constexpr std::size_t WaveLength = 10;
 constexpr int AttemptsToCompose = 12;
+constexpr int FewestHandDrawnBubbles = 15;
 
 struct Options {
     std::string command;
@@ -175,7 +176,10 @@ void CalibrateHandDrawn(const Options& options) {
     const LevelFiles files;
     std::vector<LevelInfo> levels;
     for (int number = options.from; number <= options.to; ++number) levels.push_back(files.Load(number));
-    const auto lost = Calibrate(levels, options.play, HandDrawnDifficulty);
+    // A new player is still learning to aim.
+    PlayOptions play = options.play;
+    play.fewestBubbles = FewestHandDrawnBubbles;
+    const auto lost = Calibrate(levels, play, HandDrawnDifficulty);
     for (std::size_t i = 0; i < levels.size(); ++i) {
         if (!std::ranges::binary_search(lost, i)) files.WriteTuning(levels[i]);
         fmt::print("level {}: {} bubbles, stars {} {} {}{}\n", levels[i].Number, levels[i].NumBubbles,
