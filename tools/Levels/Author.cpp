@@ -115,7 +115,7 @@ double Difficulty(int number) {
     return std::clamp(0.1 + 0.25 * rise + (0.35 + 0.3 * rise) * std::pow(withinWave, 1.4), 0.0, 1.0);
 }
 
-Tessarin::LevelInfo Compose(int number, int attempt, std::span<const Pattern> patterns) {
+Composition Compose(int number, int attempt, std::span<const Pattern> patterns) {
     Random random(static_cast<std::uint64_t>(number) * 7919 + static_cast<std::uint64_t>(attempt) * 104729 + 17);
     const double difficulty = Difficulty(number);
     const int colors = ColorCount(number, difficulty);
@@ -134,6 +134,7 @@ Tessarin::LevelInfo Compose(int number, int attempt, std::span<const Pattern> pa
 
     LevelInfo level{
         .Number = number, .Columns = Columns, .NumBubbles = 1, .Star1Score = 1, .Star2Score = 2, .Star3Score = 3};
+    std::vector<std::string> used;
     std::vector<int> tops;
     for (int i = 0; i < std::ssize(patterns); ++i) {
         if (patterns[i].CanTop()) tops.push_back(i);
@@ -148,6 +149,7 @@ Tessarin::LevelInfo Compose(int number, int attempt, std::span<const Pattern> pa
         std::vector<int> roles(colors);
         for (int i = 0; i < colors; ++i) roles[i] = i;
         random.Shuffle(roles);
+        used.push_back(patterns[previous].name);
         const Element element = (block % 2 == 1 && secondary != Element::None) ? secondary : primary;
 
         for (int row = 0; const auto& slots : patterns[previous].rows) {
@@ -195,7 +197,7 @@ Tessarin::LevelInfo Compose(int number, int attempt, std::span<const Pattern> pa
     const int chapter = std::min((number - 1) / LevelsInChapter, 1);
     level.BackgroundSprite = random.Pick(Backgrounds[static_cast<std::size_t>(chapter)]);
     for (const auto type : PurchasableBoosterBubbleType::Values) level.SetOffersBooster(type, true);
-    return level;
+    return {std::move(level), std::move(used)};
 }
 
 void DropLoose(Tessarin::LevelInfo& level) {

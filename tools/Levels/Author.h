@@ -11,9 +11,15 @@ namespace Orvak::Levels {
 /// and every wave starts a little higher than the one before.
 double Difficulty(int number);
 
+struct Composition {
+    Tessarin::LevelInfo level;
+    /// The names of the patterns stacked, the top one first.
+    std::vector<std::string> patterns;
+};
+
 /// A board stacked from patterns, with its colours, elements and goals; its bubbles and stars are left for the bot
 /// to set. Each attempt at a number gives another level, the same one every time.
-Tessarin::LevelInfo Compose(int number, int attempt, std::span<const Pattern> patterns);
+Composition Compose(int number, int attempt, std::span<const Pattern> patterns);
 
 /// Drops what hangs from nothing, as the game would on the first shot: whatever is not held by the top row or by a
 /// sticky bubble with others on it.

@@ -147,11 +147,13 @@ void Author(const Options& options) {
     for (std::size_t i = 0; i < pending.size(); ++i) pending[i] = from + static_cast<int>(i);
     while (!pending.empty()) {
         std::vector<LevelInfo> levels;
+        std::vector<std::vector<std::string>> stacked;
         for (const int number : pending) {
             int& attempt = attempts[static_cast<std::size_t>(number - from)];
-            LevelInfo level = Compose(number, attempt, patterns);
-            while (!IsPlayable(level)) level = Compose(number, ++attempt, patterns);
-            levels.push_back(std::move(level));
+            Composition composition = Compose(number, attempt, patterns);
+            while (!IsPlayable(composition.level)) composition = Compose(number, ++attempt, patterns);
+            levels.push_back(std::move(composition.level));
+            stacked.push_back(std::move(composition.patterns));
         }
         const auto lost = Calibrate(levels, options.play, Difficulty);
         std::vector<int> again;
@@ -164,7 +166,8 @@ void Author(const Options& options) {
                 again.push_back(number);
                 continue;
             }
-            files.Write(levels[i], fmt::format("Composed by velmora-levels author (attempt {}).", attempt));
+            files.Write(levels[i], fmt::format("Composed by velmora-levels author from {} (attempt {}).",
+                                       fmt::join(stacked[i], ", "), attempt));
         }
         fmt::print("{} levels written, {} to compose again\n", pending.size() - again.size(), again.size());
         pending = std::move(again);
