@@ -16,8 +16,8 @@
 #include "Pelto/UI/Arcade/Sections/HomeDailyDrawSection.h"
 #include "Pelto/UI/Arcade/Sections/League/HomeLeagueSection.h"
 #include "Pelto/UI/Arcade/Sections/PlayerInfoSectionController.h"
-#include "Pelto/UI/Banner/PromotionBannerController.h"
 #include "Pelto/UI/Arcade/Sections/ReferralSection.h"
+#include "Pelto/UI/Banner/PromotionBannerController.h"
 
 namespace Orvak::Pelto::UI::Arcade::Panels {
 
