@@ -56,6 +56,7 @@ struct PeltoServices::Members {
     Claim::CloudPrizes cloudPrizes{core};
     Boosts::CloudBoosts cloudBoosts{core};
     Pelto::ScoreService scoreService{core, cloudTournament};
+    Pelto::AdsService adsService{core.AuthControl().User(), cloudAccount, cloudProfile};
     Pelto::CloudMessagingService cloudMessagingService{core};
     Pelto::IapService iapService{};
     Pelto::GameStoreService gameStoreService{};
@@ -74,7 +75,6 @@ struct PeltoServices::Members {
         app, core, cloudProfile, wizardController, iapService, avatarService, esportsService};
     Pelto::BootupAppChecker bootupAppChecker{core, supportedGamesService, iapService};
     Claim::ClaimService claimService{core, accountService, cloudPrizes, cloudProfile, cloudSettings, sheetService};
-    Pelto::AdsService adsService{core.AuthControl().User(), cloudAccount, cloudProfile};
     Pelto::TermsConditionsService termsConditionsService{core};
     Pelto::NostrService nostrService{core};
 };

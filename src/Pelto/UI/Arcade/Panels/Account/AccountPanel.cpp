@@ -48,6 +48,11 @@ void AccountPanel::Build() {
             "OrvakIdLabel"),
     };
     const Ui::Nodes account{
+        Theme::MenuRow({.icon = "Bell",
+                           .color = Theme::Accent,
+                           .titleRef = &_pushNotificationButtonLabel,
+                           .onTap = Call(&Controller::TogglePushNotifications)})
+            .Named("PushNotifications"),
         Theme::MenuRow({.icon = "Shield",
                            .color = PeltoSwatch::IndigoLight80,
                            .title = Tr("account_panel.verify_on_discord"),
@@ -133,6 +138,9 @@ void AccountPanel::Build() {
 
 void AccountPanel::BindContents() {
     Bind(_orvakIdLabel, Controller().OrvakId());
+    Bind(_pushNotificationButtonLabel, Controller().PushNotificationsEnabled().Map([](bool enabled) {
+        return Tr(enabled ? "account_panel.disable_push_notifications" : "account_panel.enable_push_notifications");
+    }));
     _verifyOnDiscordButton->SetActive(Controller().CanVerifyOnDiscord());
     BindActive(_manageSubscriptionButton, Controller().HasSubscription());
     BindActive(_restorePurchasesButton, Controller().CanRestorePurchases());

@@ -11,6 +11,7 @@ private:
     void BindContents() override;
 
     Ui::LabelRef _orvakIdLabel;
+    Ui::LabelRef _pushNotificationButtonLabel;
     Ui::ObjectRef _verifyOnDiscordButton;
     Ui::ObjectRef _manageSubscriptionButton;
     Ui::ObjectRef _restorePurchasesButton;

@@ -14,6 +14,7 @@
 #include "Pelto/PeltoCore.h"
 #include "Pelto/PeltoServices.h"
 #include "Pelto/Profile/CloudProfile.h"
+#include "Pelto/Service/CloudMessagingService.h"
 #include "Pelto/Tournament/CloudTournament.h"
 #include "Pelto/UI/Popups/Account/CloseGameAlert.h"
 #include "Pelto/UI/Popups/Account/RenamePlayerPopupController.h"
@@ -154,6 +155,14 @@ void AccountPanelController::ShowTermsAndConditions() const {
     if (eventId.empty()) return OLog::Error("Error, this terms button should not be visible");
     AnalyticsManager::LogTapExternalLink(AnalyticsManager::ExternalLinkName::TermsConditions);
     Stack().OpenTermsConditionsPanel(eventId);
+}
+
+IObservable<bool> AccountPanelController::PushNotificationsEnabled() const {
+    return Services().CloudMessagingService().PushNotificationsEnabled();
+}
+
+void AccountPanelController::TogglePushNotifications() const {
+    Services().CloudMessagingService().TogglePushNotifications();
 }
 
 } // namespace Orvak::Pelto::UI::Arcade::Panels

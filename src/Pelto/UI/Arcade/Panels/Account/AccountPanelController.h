@@ -23,7 +23,9 @@ public:
     [[nodiscard]] IObservable<std::string> OrvakId() const;
     [[nodiscard]] IObservable<bool> HasValidTournament() const;
     [[nodiscard]] IObservable<bool> HasInvalidTournament() const;
+    [[nodiscard]] IObservable<bool> PushNotificationsEnabled() const;
 
+    void TogglePushNotifications() const;
     void VerifyOnDiscord();
     void ViewPrizes() const { Stack().OpenPrizesPanel(); }
     void ManageVipSubscription() const;
