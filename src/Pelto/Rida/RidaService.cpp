@@ -89,12 +89,12 @@ Task<bool> RidaService::LoadTask(RidaMetadata metadata, RidaRewardCallback callb
     const std::string language = UtilityPlugin::DeviceLanguageCode();
     const DateTime requestTime = TimeUtility::TimeNow();
     const PeltoConfig& config = _core.PeltoConfig();
-    const std::string uri = _core.PeltoPrivateConfig().ridaBaseUrl + "/task?environment=" +
-                            std::string(RidaEnvironment) + "&language=" + QueryValue(language) +
-                            "&gameId=" + QueryValue(config.GameId()) + "&platformId=" +
-                            QueryValue(config.PlatformId()) + "&userId=" + QueryValue(userId);
-    const auto result = co_await Backend::Send(
-        _core, {.method = "GET", .uri = uri, .timeout = _taskFetchTimeout, .silent = true});
+    const std::string uri = _core.PeltoPrivateConfig().ridaBaseUrl +
+                            "/task?environment=" + std::string(RidaEnvironment) + "&language=" + QueryValue(language) +
+                            "&gameId=" + QueryValue(config.GameId()) +
+                            "&platformId=" + QueryValue(config.PlatformId()) + "&userId=" + QueryValue(userId);
+    const auto result =
+        co_await Backend::Send(_core, {.method = "GET", .uri = uri, .timeout = _taskFetchTimeout, .silent = true});
     const Dynamic reply = Json::Parse(result.downloadedText);
 
     const std::string& status = reply.At("status").AsString();
@@ -148,10 +148,11 @@ Task<> RidaService::TaskHasFinished(DateTime time, bool fullyCompleted, std::str
 
     TaskState outcome = TaskState::TaskFailure;
     try {
-        const auto result = co_await Backend::Send(_core, {
-                                                              .uri = _core.PeltoPrivateConfig().ridaBaseUrl + "/complete",
-                                                              .body = task->CollateResults(fullyCompleted, questionId),
-                                                          });
+        const auto result =
+            co_await Backend::Send(_core, {
+                                              .uri = _core.PeltoPrivateConfig().ridaBaseUrl + "/complete",
+                                              .body = task->CollateResults(fullyCompleted, questionId),
+                                          });
         if (Json::Parse(result.downloadedText).At("status").AsString() == "completed") outcome = TaskState::TaskSuccess;
     } catch (const TaskCancelled&) {
         throw;

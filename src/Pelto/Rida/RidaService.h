@@ -75,8 +75,8 @@ private:
     std::shared_ptr<Model::RidaServiceData> _currentTask;
     RidaRewardCallback _rewardCallback;
     bool _allowRida = false;
-    int _taskFetchTimeout = 10;  ///< Seconds.
-    int _imageFetchTimeout = 5;  ///< Seconds.
+    int _taskFetchTimeout = 10; ///< Seconds.
+    int _imageFetchTimeout = 5; ///< Seconds.
     SubscriptionGroup _subscriptionGroup;
 };
 

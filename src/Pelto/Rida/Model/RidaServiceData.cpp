@@ -57,7 +57,8 @@ Dynamic RidaServiceData::CollateResults(bool fullyCompleted, const std::string& 
                 {"answer", *question->Answer},
             });
         }
-        if (!question->Error.empty()) errors.push_back(DynamicMap{{"jobId", question->Identifier}, {"error", question->Error}});
+        if (!question->Error.empty())
+            errors.push_back(DynamicMap{{"jobId", question->Identifier}, {"error", question->Error}});
     }
     DynamicMap body{
         {"environment", RidaService::RidaEnvironment},

@@ -105,8 +105,8 @@ void RidaQuestionPageController::FinishJob() {
 void RidaImagePageController::CheckJobOnShow() {
     const DateTime now = TimeUtility::TimeNow();
     if (_job->ExpiresIn >= now) return;
-    SkipJob(fmt::format("SkipJob, expired! _ridaJob.ExpiresIn {0} < utcNow {1}", FormatIso(_job->ExpiresIn),
-        FormatIso(now)));
+    SkipJob(fmt::format(
+        "SkipJob, expired! _ridaJob.ExpiresIn {0} < utcNow {1}", FormatIso(_job->ExpiresIn), FormatIso(now)));
 }
 
 void RidaImagePageController::SubmitBooleanData(bool answer) {
@@ -115,8 +115,8 @@ void RidaImagePageController::SubmitBooleanData(bool answer) {
     FinishJob();
 }
 
-RidaNumberEntryPageController::RidaNumberEntryPageController(UI::WizardQueue& queue,
-    std::shared_ptr<Rida::Model::RidaNumberJob> job, std::string label, int imageFetchTimeout)
+RidaNumberEntryPageController::RidaNumberEntryPageController(
+    UI::WizardQueue& queue, std::shared_ptr<Rida::Model::RidaNumberJob> job, std::string label, int imageFetchTimeout)
     : RidaQuestionPageController(queue, job, std::move(label), imageFetchTimeout),
       _numberInputPlaceholder(Tr("rida.number_entry_page_unit", {{"unit", job->Unit}})) {}
 
@@ -132,8 +132,8 @@ std::optional<int> RidaNumberEntryPageController::ParseInput(std::string_view te
 }
 
 IReadableData<bool> RidaNumberEntryPageController::CanSubmit() const {
-    return MappedReadableData([](const Engine::Sprite& sprite, bool isValid) { return sprite && isValid; },
-        JobSprite(), IReadableData<bool>(_hasValidInput));
+    return MappedReadableData([](const Engine::Sprite& sprite, bool isValid) { return sprite && isValid; }, JobSprite(),
+        IReadableData<bool>(_hasValidInput));
 }
 
 void RidaNumberEntryPageController::ValidateInput(std::string_view text) {

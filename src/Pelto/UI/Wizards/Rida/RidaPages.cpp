@@ -71,23 +71,26 @@ void RidaPageHeader::Build() {
     const Ui::Nodes row{
         Theme::Icon("Tickets", Theme::Tickets),
         Ui::Label{.text = Tr("rida.header"), .style = Theme::Strong}.Grow(),
-        Theme::IconButton("Close", [this] {
-            if (_controller) _controller->CloseButtonTapped();
-        }).Named("RidaClose"),
+        Theme::IconButton("Close",
+            [this] {
+                if (_controller) _controller->CloseButtonTapped();
+            })
+            .Named("RidaClose"),
     };
     Ui::Build(*this, Ui::Row{.gap = Theme::SmallGap, .children = row});
 }
 
 void RidaButton::Build() {
     const Ui::Node label = Ui::Label{.ref = &_label, .text = _text, .style = Theme::Strong.WithSize(17), .fit = true};
-    Ui::Build(*this, Ui::Button{
-                         .ref = &_button,
-                         .onTap = _onTap,
-                         .style = {.radius = Theme::Round},
-                         .padding = {20, 0},
-                         .children = {label},
-                     }
-                         .Height(54));
+    Ui::Build(*this,
+        Ui::Button{
+            .ref = &_button,
+            .onTap = _onTap,
+            .style = {.radius = Theme::Round},
+            .padding = {20, 0},
+            .children = {label},
+        }
+            .Height(54));
     RefreshAppearance();
 }
 
@@ -106,20 +109,25 @@ void RidaButton::RefreshAppearance() {
 }
 
 void RidaImageScroll::Build() {
-    const Ui::Nodes zoom{
-        Theme::IconButton("Minus", [this] { ZoomOut(); }).Named("ZoomOut"),
-        Theme::IconButton("Plus", [this] { ZoomIn(); }).Named("ZoomIn"),
-    };
     const Ui::Nodes layers{
         Ui::Image{.ref = &_image}.Fill(),
         Ui::Box{}.Fill().With<PanSurface>(nullptr, [this](Vec2 delta) { Pan(delta); }),
         Ui::Embed<Widgets::BusySpinner>().Ref(&_spinner).Anchor(Ui::At::Center),
-        Ui::Row{.children = zoom}
-            .Background({.color = PeltoSwatch::Darken60, .radius = Theme::Round})
-            .Anchor(Ui::At::BottomRight, {-Theme::SmallGap, Theme::SmallGap}),
     };
-    const Ui::Node viewport = Ui::Box{.children = layers}.Fill().Clipped().Ref(&_viewport);
-    Ui::Build(*this, Ui::Box{.children = {viewport}}.Background({.color = PeltoSwatch::Darken60, .radius = Theme::Radius}));
+    const Ui::Nodes zoom{
+        Ui::Spacer(),
+        Theme::IconButton("Minus", [this] { ZoomOut(); }).Named("ZoomOut"),
+        Theme::IconButton("Plus", [this] { ZoomIn(); }).Named("ZoomIn"),
+    };
+    const Ui::Nodes parts{
+        Ui::Box{.children = layers}
+            .Grow()
+            .Clipped()
+            .Background({.color = Theme::Surface, .radius = Theme::Radius})
+            .Ref(&_viewport),
+        Ui::Row{.children = zoom},
+    };
+    Ui::Build(*this, Ui::Column{.children = parts});
     SetSprite({});
 }
 
@@ -173,10 +181,10 @@ void RidaStartPage::Update() {
 
 void RidaImagePage::Build() {
     const Ui::Nodes answers{
-        Ui::Embed(&_noButton, RidaButton::ButtonType::No, Tr("rida.no"),
-            [this] { Controller().SubmitBooleanData(false); }),
-        Ui::Embed(&_yesButton, RidaButton::ButtonType::Yes, Tr("rida.yes"),
-            [this] { Controller().SubmitBooleanData(true); }),
+        Ui::Embed(
+            &_noButton, RidaButton::ButtonType::No, Tr("rida.no"), [this] { Controller().SubmitBooleanData(false); }),
+        Ui::Embed(
+            &_yesButton, RidaButton::ButtonType::Yes, Tr("rida.yes"), [this] { Controller().SubmitBooleanData(true); }),
     };
     const Ui::Nodes content{
         Ui::Embed(&_header),
@@ -216,9 +224,8 @@ void RidaNumberEntryPage::Build() {
         Ui::Label{.ref = &_placeholderLabel, .style = Theme::Muted},
         Theme::Field(input),
         Ui::Spacer(),
-        Ui::Embed(&_submitButton, RidaButton::ButtonType::Submit, Tr("rida.submit"), [this] {
-            Controller().SubmitNumberData(RidaNumberEntryPageController::ParseResult(_input->Text()));
-        }),
+        Ui::Embed(&_submitButton, RidaButton::ButtonType::Submit, Tr("rida.submit"),
+            [this] { Controller().SubmitNumberData(RidaNumberEntryPageController::ParseResult(_input->Text())); }),
     };
     const Ui::Column column{.padding = 24, .gap = Theme::Gap, .children = content};
     Ui::Build(*this, WizardPageFrame(column).Named("RidaNumberEntryPage"));
