@@ -112,7 +112,7 @@ void RidaImageScroll::Build() {
     const Ui::Nodes layers{
         Ui::Image{.ref = &_image}.Fill(),
         Ui::Box{}.Fill().With<PanSurface>(nullptr, [this](Vec2 delta) { Pan(delta); }),
-        Ui::Embed<Widgets::BusySpinner>().Ref(&_spinner).Anchor(Ui::At::Center),
+        Ui::Embed<Widgets::BusySpinner>().Ref(&_spinner).Anchor(Ui::At::Center).Named("PictureSpinner"),
     };
     const Ui::Nodes zoom{
         Ui::Spacer(),
