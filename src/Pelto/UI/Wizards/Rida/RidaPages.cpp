@@ -104,6 +104,8 @@ void RidaButton::RefreshAppearance() {
                         : _type == ButtonType::Yes ? PeltoSwatch::RidaGreen
                                                    : PeltoSwatch::RidaBlue;
     _button->SetInteractable(_isEnabled);
+    // The colours below show that it is disabled; the button's own fading would darken the answers' colours too.
+    _button->Element().feedback.opacity = 1;
     _button->SetColor(_isEnabled || _type != ButtonType::Submit ? color : PeltoSwatch::Darken30);
     _label->SetColor(_isEnabled ? PeltoSwatch::GreyWhite : PeltoSwatch::Lighten80);
 }
@@ -244,8 +246,8 @@ void RidaFinishPage::Build() {
     const Ui::Nodes figure{
         Burst(&_successParticleEngine, TicketPicture).Ref(&_successContainer),
         Burst(&_failureParticleEngine, FailedPicture).Ref(&_failureContainer),
-        Ui::Box{.children = {Ui::Embed<Widgets::BusySpinner>().Anchor(Ui::At::Center)}}.Height(300).Ref(
-            &_waitingSpinner),
+        // The busy indicator shows while the answers travel.
+        Ui::Box{}.Height(300).Ref(&_waitingSpace),
     };
     const Ui::Nodes content{
         Ui::Embed(&_header),
@@ -270,7 +272,7 @@ void RidaFinishPage::BindPage() {
     Watch(Controller().FinishResult(), [this](Result result) {
         _successContainer->SetActive(result == Result::Success);
         _failureContainer->SetActive(result == Result::Failure);
-        _waitingSpinner->SetActive(result == Result::Waiting);
+        _waitingSpace->SetActive(result == Result::Waiting);
     });
     Watch(Controller().CanCloseWizard(), [this](bool canClose) { _submitButton->SetEnabled(canClose); });
 }

@@ -115,7 +115,7 @@ private:
     Engine::Handle<ParticleEngine> _successParticleEngine;
     Ui::ObjectRef _failureContainer;
     Engine::Handle<ParticleEngine> _failureParticleEngine;
-    Ui::ObjectRef _waitingSpinner;
+    Ui::ObjectRef _waitingSpace;
 };
 
 namespace RidaPageFactory {
