@@ -148,12 +148,11 @@ Task<> RidaService::TaskHasFinished(DateTime time, bool fullyCompleted, std::str
 
     TaskState outcome = TaskState::TaskFailure;
     try {
-        const auto result =
-            co_await Backend::Send(_core, {
-                                              .uri = _core.PeltoPrivateConfig().ridaBaseUrl + "/complete",
-                                              .body = task->CollateResults(fullyCompleted, questionId),
-                                          });
-        if (Json::Parse(result.downloadedText).At("status").AsString() == "completed") outcome = TaskState::TaskSuccess;
+        const Dynamic report = task->CollateResults(fullyCompleted, questionId)->ToJson();
+        const std::string uri = _core.PeltoPrivateConfig().ridaBaseUrl + "/complete";
+        const auto result = co_await Backend::Send(_core, {.uri = uri, .body = report});
+        const auto verdict = Model::FinishRidaResult::FromJson(Json::Parse(result.downloadedText));
+        if (verdict.status == "completed") outcome = TaskState::TaskSuccess;
     } catch (const TaskCancelled&) {
         throw;
     } catch (const std::exception& failure) {

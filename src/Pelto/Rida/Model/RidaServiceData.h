@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/Dynamic.h"
 #include "Base/Time.h"
+#include "Pelto/Rida/Model/RidaRecords.h"
 
 #include <memory>
 #include <optional>
@@ -48,8 +48,9 @@ public:
     static std::optional<RidaServiceData> CreateAndParseJobs(
         const std::string& userId, const Dynamic& reply, DateTime requestTime);
 
-    /// The body that reports the task as complete, or as cancelled at that question.
-    [[nodiscard]] Dynamic CollateResults(bool fullyCompleted, const std::string& cancelledQuestionId) const;
+    /// The report of the task as complete, or as cancelled at that question.
+    [[nodiscard]] std::unique_ptr<RidaFinishData> CollateResults(
+        bool fullyCompleted, const std::string& cancelledQuestionId) const;
 
     std::string UserId;
     std::string TaskId;

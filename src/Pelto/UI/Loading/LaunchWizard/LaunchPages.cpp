@@ -26,10 +26,11 @@ RadioButtonsController::Buttons StartingAvatars(
             {&bodies.initialBody2, &palettes.initialColorPalette2},
             {&bodies.initialBody3, &palettes.initialColorPalette3},
         };
+    constexpr const char* Identifiers[] = {"initialAvatar1", "initialAvatar2", "initialAvatar3"};
     RadioButtonsController::Buttons buttons;
     for (const auto& [body, palette] : looks) {
         AvatarBodyRadioButtonData data;
-        data.ItemId = "initialAvatar" + std::to_string(buttons.size() + 1);
+        data.ItemId = Identifiers[buttons.size()];
         data.RarityColor = PeltoSwatch::Grey20;
         data.Metadata = {.Body = *body, .Screen = screens.initialScreen1, .ColorPalette = *palette};
         buttons.push_back(std::make_shared<AvatarBodyRadioButtonController>(avatars, data, false));

@@ -29,7 +29,7 @@ public:
 
     [[nodiscard]] RidaPageHeaderController& HeaderController() { return _headerController; }
     [[nodiscard]] AnimationController& Animation() { return _animation; }
-    [[nodiscard]] ParticleEngineController& Particles() { return _particles; }
+    [[nodiscard]] UI::ParticleEngineController& ParticleEngineController() { return _particles; }
     [[nodiscard]] IReadableData<std::string> PageTitle() const { return _pageTitle; }
     [[nodiscard]] IReadableData<std::string> PageMessage() const { return _pageMessage; }
     void StartButtonTapped() { MoveToNext(); }
@@ -37,7 +37,7 @@ public:
 private:
     RidaPageHeaderController _headerController;
     AnimationController _animation{0, 0.9f, 0.4f};
-    ParticleEngineController _particles{_animation};
+    UI::ParticleEngineController _particles{_animation};
     Rida::RidaService& _service;
     Variable<std::string> _pageTitle;
     Variable<std::string> _pageMessage;
@@ -144,8 +144,8 @@ public:
 
     [[nodiscard]] RidaPageHeaderController& HeaderController() { return _headerController; }
     [[nodiscard]] AnimationController& Animation() { return _animation; }
-    [[nodiscard]] ParticleEngineController& SuccessParticles() { return _successParticles; }
-    [[nodiscard]] ParticleEngineController& FailureParticles() { return _failureParticles; }
+    [[nodiscard]] UI::ParticleEngineController& SuccessParticleEngineController() { return _successParticles; }
+    [[nodiscard]] UI::ParticleEngineController& FailureParticleEngineController() { return _failureParticles; }
     [[nodiscard]] IReadableData<std::string> PageTitle() const { return _pageTitle; }
     [[nodiscard]] IReadableData<std::string> PageMessage() const { return _pageMessage; }
     [[nodiscard]] IReadableData<Result> FinishResult() const { return _finishResult; }
@@ -157,8 +157,8 @@ private:
 
     RidaPageHeaderController _headerController;
     AnimationController _animation{0, 0.9f, 0.4f};
-    ParticleEngineController _successParticles{_animation};
-    ParticleEngineController _failureParticles{_animation};
+    UI::ParticleEngineController _successParticles{_animation};
+    UI::ParticleEngineController _failureParticles{_animation};
     Rida::RidaService& _service;
     Rida::RidaService::RidaMetadata _metadata;
     Variable<std::string> _pageTitle;

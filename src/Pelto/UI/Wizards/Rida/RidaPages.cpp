@@ -174,7 +174,7 @@ void RidaStartPage::BindPage() {
     _header->Setup(Controller().HeaderController());
     Bind(_titleLabel, Controller().PageTitle());
     Bind(_messageLabel, Controller().PageMessage());
-    _particleEngine->Setup(Controller().Particles(), SpritesOf(TicketPicture));
+    _particleEngine->Setup(Controller().ParticleEngineController(), SpritesOf(TicketPicture));
 }
 
 void RidaStartPage::Update() {
@@ -267,8 +267,8 @@ void RidaFinishPage::BindPage() {
     _header->Setup(Controller().HeaderController());
     Bind(_titleLabel, Controller().PageTitle());
     Bind(_messageLabel, Controller().PageMessage());
-    _successParticleEngine->Setup(Controller().SuccessParticles(), SpritesOf(TicketPicture));
-    _failureParticleEngine->Setup(Controller().FailureParticles(), SpritesOf(FailedPicture));
+    _successParticleEngine->Setup(Controller().SuccessParticleEngineController(), SpritesOf(TicketPicture));
+    _failureParticleEngine->Setup(Controller().FailureParticleEngineController(), SpritesOf(FailedPicture));
     Watch(Controller().FinishResult(), [this](Result result) {
         _successContainer->SetActive(result == Result::Success);
         _failureContainer->SetActive(result == Result::Failure);
