@@ -16,6 +16,7 @@
 #include "Pelto/PeltoCore.h"
 #include "Pelto/Profile/CloudProfile.h"
 #include "Pelto/Review/ReviewService.h"
+#include "Pelto/Rida/RidaService.h"
 #include "Pelto/Service/CloudMessagingService.h"
 #include "Pelto/Service/DiscordVerifyService.h"
 #include "Pelto/Service/NostrService.h"
@@ -55,6 +56,7 @@ struct PeltoServices::Members {
     Settings::CloudSettings cloudSettings{core};
     Claim::CloudPrizes cloudPrizes{core};
     Boosts::CloudBoosts cloudBoosts{core};
+    Rida::RidaService ridaService{core, cloudProfile, cloudSettings, wizardController};
     Pelto::ScoreService scoreService{core, cloudTournament};
     Pelto::AdsService adsService{core.AuthControl().User(), cloudAccount, cloudProfile};
     Pelto::CloudMessagingService cloudMessagingService{core};
@@ -133,6 +135,10 @@ Claim::CloudPrizes& PeltoServices::CloudPrizes() const {
 
 Boosts::CloudBoosts& PeltoServices::CloudBoosts() const {
     return _members->cloudBoosts;
+}
+
+Rida::RidaService& PeltoServices::RidaService() const {
+    return _members->ridaService;
 }
 
 ScoreService& PeltoServices::ScoreService() const {

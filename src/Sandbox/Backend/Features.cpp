@@ -13,6 +13,7 @@ void AddFeatures(Backend& backend) {
     AddInventory(backend);
     AddLeagues(backend);
     AddLocation(backend);
+    AddMicroTasks(backend);
     AddNostr(backend);
     AddProfiles(backend);
     AddRename(backend);

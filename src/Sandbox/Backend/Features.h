@@ -17,6 +17,7 @@ void AddGameSettings(Backend& backend);
 void AddInventory(Backend& backend);
 void AddLeagues(Backend& backend);
 void AddLocation(Backend& backend);
+void AddMicroTasks(Backend& backend);
 void AddNostr(Backend& backend);
 void AddProfiles(Backend& backend);
 void AddRename(Backend& backend);

@@ -68,10 +68,32 @@ TEST_F(AdsTest, TheGiftPaysOnlyForAnAdWatchedToItsEnd) {
     Play("expect \"+" + std::to_string(gift) + "\"");
 }
 
-TEST_F(AdsTest, MissedTicketsAreCollectedForAnAd) {
+TEST_F(AdsTest, MissedTicketsAreCollectedForAnAdWhereNoSurveyIsOffered) {
+    Play("db set games/{game}/settings/ridaConfig/hasRida false\n wait 1");
     MissTickets();
     Play("tap \"Yes\"\n until \"Collect reward\"\n tap \"Collect reward\"\n until \"7/7\"\n expect \"Retry\"\n wait 1");
     EXPECT_EQ(Sdk().Tickets(), 7);
+}
+
+TEST_F(AdsTest, MissedTicketsAreWonBackByASurvey) {
+    MissTickets();
+    Play("tap \"Yes\"\n until \"Win back 4 tickets\"\n wait 1\n tap \"Start\"");
+    for (const char* question : {"Question 1 of 3", "Question 2 of 3", "Question 3 of 3"})
+        Play(fmt::format("until \"{}\"\n wait 1\n tap \"Yes\"", question));
+    Play("until \"Tickets won back!\"\n wait 1\n tap \"Done\"\n until \"7/7\"\n expect \"Retry\"\n wait 1");
+    EXPECT_EQ(Sdk().Tickets(), 7);
+}
+
+/// The verdict may come once the player has left the round; its tickets still count, and no other round's do.
+TEST_F(AdsTest, ASurveysVerdictAfterTheRoundWasLeftStillPays) {
+    MissTickets();
+    Play("tap \"Yes\"\n until \"Win back 4 tickets\"\n wait 1\n tap \"Start\"");
+    for (const char* question : {"Question 1 of 3", "Question 2 of 3", "Question 3 of 3"})
+        Play(fmt::format("until \"{}\"\n wait 1\n tap \"Yes\"", question));
+    Play("net hold /rida/complete\n until #RidaFinishPage\n wait 1\n tap #RidaClose\n gone #WizardBackground 2");
+    Play("tap \"Retry\"\n wait 1\n net release\n wait 2");
+    EXPECT_EQ(Sdk().Tickets(), 7);
+    EXPECT_EQ(Tessarin::GameScreen::Current()->Field().State().ticketEarned, 0);
 }
 
 TEST_F(AdsTest, TheOfferOfMissedTicketsRunsOut) {

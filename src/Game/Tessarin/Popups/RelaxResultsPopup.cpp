@@ -12,6 +12,8 @@
 #include "Game/Tessarin/Screens/Transition.h"
 #include "Game/Tessarin/Shot/GameLogic.h"
 #include "Game/Theme/Motion.h"
+#include "Pelto/PeltoSDK.h"
+#include "Pelto/Rida/RidaService.h"
 
 #include <fmt/format.h>
 
@@ -80,7 +82,8 @@ void RelaxResultsPopup::Setup(const GameState& gameState) {
     _bestScoreText->SetText(GameText("relax_results.best_score", {{"score", best}}));
     UpdateTicketsText(gameState);
 
-    const bool missedSome = gameState.ticketsSpawned > gameState.ticketEarned;
+    _missedTickets = gameState.ticketsSpawned - gameState.ticketEarned;
+    const bool missedSome = _missedTickets > 0;
     Enter(missedSome && AdsManager::Instance().IsRewardedAdReady() ? State::CollectMissing : State::Restart);
 }
 
@@ -115,8 +118,26 @@ void RelaxResultsPopup::OnPrimaryButtonClick() {
 }
 
 void RelaxResultsPopup::CollectMissedTickets() {
-    AdsManager::Instance().ShowRewardedAd(RewardedAdPlacement::CollectMissedTickets);
+    StartRoutine(CollectBySurveyOrAd());
+}
+
+Task<> RelaxResultsPopup::CollectBySurveyOrAd() {
+    if (!co_await RequestRidaTask()) AdsManager::Instance().ShowRewardedAd(RewardedAdPlacement::CollectMissedTickets);
     Enter(State::Restart);
+}
+
+Task<bool> RelaxResultsPopup::RequestRidaTask() {
+    // The verdict may come after the player has left this round, and then belongs to no round on screen: its tickets
+    // are sent on their own.
+    const auto onReward = [popup = Engine::Handle<RelaxResultsPopup>(this), missed = _missedTickets](bool hasReward) {
+        InterstitialAdTrigger::RecordAdShown();
+        if (!hasReward) return;
+        GameScreen* screen = GameScreen::Current();
+        if (popup && screen) return screen->SubmitMissedTickets();
+        GameScreen::SendOnlyTickets(missed);
+    };
+    co_return co_await Pelto::PeltoSDK::Instance().RidaService().RequestRidaTask(
+        {.missedTickets = _missedTickets}, onReward);
 }
 
 void RelaxResultsPopup::OnSecondaryButtonClick() {

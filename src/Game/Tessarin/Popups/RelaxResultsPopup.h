@@ -18,6 +18,8 @@ public:
     void OnPrimaryButtonClick();
     void OnSecondaryButtonClick();
     void OnCloseClick();
+    /// Asks the SDK for a survey that wins the missed tickets back; yields whether its wizard opened.
+    Task<bool> RequestRidaTask();
 
 private:
     enum class State { CollectMissing, Restart };
@@ -26,10 +28,12 @@ private:
     void Update() override;
     void Enter(State state);
     void CollectMissedTickets();
+    Task<> CollectBySurveyOrAd();
 
     State _state = State::Restart;
     float _timeToHideCollectMissing = 0;
     float _maxCollectWaitTime = 0;
+    int _missedTickets = 0;
     Ui::LabelRef _scoreText;
     Ui::LabelRef _bestScoreText;
     Ui::LabelRef _ticketsText;

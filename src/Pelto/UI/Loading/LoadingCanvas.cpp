@@ -7,6 +7,7 @@
 #include "Pelto/UI/Helpers/SafeAreas.h"
 #include "Pelto/UI/Helpers/Scalers.h"
 #include "Pelto/UI/Loading/ForceUpdatePanel.h"
+#include "Pelto/UI/Loading/LaunchWizard/LaunchPages.h"
 #include "Pelto/UI/Loading/PrivacyPanel.h"
 #include "Pelto/UI/OverlayCanvas.h"
 #include "Pelto/UI/Progress/ProgressPanel.h"
@@ -42,6 +43,7 @@ void LoadingCanvas::Build() {
     AddPanel<SignInPanel>(PanelType::SignIn, "SignInPanel").Setup(_controller->SignInController());
     AddPanel<ForceUpdatePanel>(PanelType::ForceUpdate, "ForceUpdatePanel").Setup(_controller->ForceUpdateController());
     AddPanel<PrivacyPanel>(PanelType::Privacy, "PrivacyPanel").Setup(_controller->PrivacyController());
+    AddPanel<LaunchWizard>(PanelType::LaunchWizard, "LaunchWizard").Setup(*_controller->LaunchWizardController());
     _controller->OnAwake();
 }
 

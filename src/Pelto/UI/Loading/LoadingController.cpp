@@ -33,6 +33,7 @@
 #include "Pelto/Storage/StorageService.h"
 #include "Pelto/Tournament/CloudTournament.h"
 #include "Pelto/UI/Loading/ForceUpdateController.h"
+#include "Pelto/UI/Loading/LaunchWizard/LaunchWizardController.h"
 #include "Pelto/UI/Loading/PrivacyController.h"
 #include "Pelto/UI/Progress/ProgressController.h"
 #include "Pelto/UI/SignIn/SignInController.h"
@@ -60,9 +61,11 @@ LoadingController::LoadingController(
       _progress(std::make_shared<UI::ProgressController>(core.PeltoConfig())),
       _signIn(std::make_shared<UI::SignInController>(core)),
       _forceUpdate(std::make_shared<UI::ForceUpdateController>(core.PeltoConfig())),
-      _privacy(std::make_shared<UI::PrivacyController>(core.PeltoConfig(), core.UserPrefs())) {
+      _privacy(std::make_shared<UI::PrivacyController>(core.PeltoConfig(), core.UserPrefs())),
+      _launchWizard(std::make_shared<UI::LaunchWizardController>()) {
     _signedIn = _signIn->OnSignedIn.Connect([this] { ScheduleInitializeJob(); });
     _privacyAnswered = _privacy->OnPrivacyPolicyComplete.Connect([this] { ScheduleSignInJob(); });
+    _launchWizard->WizardHasClosedTrigger().Subscribe([this] { LaunchGame(); }).AddTo(_subscriptionGroup);
 }
 
 void LoadingController::OnAwake() {

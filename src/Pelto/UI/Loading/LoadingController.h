@@ -2,6 +2,7 @@
 
 #include "Base/Event.h"
 #include "Base/Task.h"
+#include "Pelto/Reactive/Subscription.h"
 #include "Pelto/UI/Progress/ProgressType.h"
 
 #include <memory>
@@ -16,6 +17,7 @@ class PeltoServices;
 namespace Orvak::Pelto::UI {
 
 class ForceUpdateController;
+class LaunchWizardController;
 class PrivacyController;
 class ProgressController;
 class SignInController;
@@ -37,6 +39,10 @@ public:
         return _forceUpdate;
     }
     [[nodiscard]] const std::shared_ptr<UI::PrivacyController>& PrivacyController() const { return _privacy; }
+    /// Its closing launches the game. The start-up itself never opens it.
+    [[nodiscard]] const std::shared_ptr<UI::LaunchWizardController>& LaunchWizardController() const {
+        return _launchWizard;
+    }
 
     /// Begins the start-up.
     void OnAwake();
@@ -69,8 +75,10 @@ private:
     std::shared_ptr<UI::SignInController> _signIn;
     std::shared_ptr<UI::ForceUpdateController> _forceUpdate;
     std::shared_ptr<UI::PrivacyController> _privacy;
+    std::shared_ptr<UI::LaunchWizardController> _launchWizard;
     Connection _signedIn;
     Connection _privacyAnswered;
+    SubscriptionGroup _subscriptionGroup;
 };
 
 } // namespace Orvak::Pelto::UI

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Time.h"
 #include "Pelto/UI/Wizards/AvatarCreationPage.h"
 #include "Pelto/UI/Wizards/League/LeaguePageFactory.h"
+#include "Pelto/UI/Wizards/Rida/RidaPages.h"
 #include "Pelto/UI/Wizards/WizardBackgrounds.h"
 #include "Pelto/UI/Wizards/WizardController.h"
 
@@ -46,7 +47,9 @@ void Wizard::OpenLeaguePage(std::shared_ptr<LeaguePageControllerBase> controller
     LeaguePageFactory::CreatePage(controller, *_pageContentsContainer);
 }
 
-void Wizard::OpenRidaPage(std::shared_ptr<RidaPageControllerBase> /*controller*/) {}
+void Wizard::OpenRidaPage(std::shared_ptr<RidaPageControllerBase> controller) {
+    RidaPageFactory::CreatePage(controller, *_pageContentsContainer);
+}
 
 void Wizard::OpenAvatarPage(std::shared_ptr<AvatarPageControllerBase> controller) {
     AvatarPageFactory::CreatePage(controller, *_pageContentsContainer);

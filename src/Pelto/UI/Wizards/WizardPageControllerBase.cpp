@@ -40,4 +40,8 @@ void WizardPageControllerBase::StatusChanged(AnimationStatus status) {
     _onDestroyTrigger.Emit();
 }
 
+void RidaPageControllerBase::CancelWizard() {
+    WizardQueue().CancelWizard();
+}
+
 } // namespace Orvak::Pelto::UI

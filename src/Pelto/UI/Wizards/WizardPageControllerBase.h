@@ -53,7 +53,16 @@ protected:
     using WizardPageControllerBase::WizardPageControllerBase;
 };
 
+/// A page of a micro-task. None of them has a dot in a page indicator.
 class RidaPageControllerBase : public WizardPageControllerBase {
+public:
+    /// Of a question's picture.
+    enum class RidaPageState { SpriteLoading, SpriteSuccess, SpriteFailure };
+
+    [[nodiscard]] bool IsPagable() const override { return false; }
+    /// Leaves it to the task's owner whether and how the wizard closes.
+    void CancelWizard();
+
 protected:
     using WizardPageControllerBase::WizardPageControllerBase;
 };

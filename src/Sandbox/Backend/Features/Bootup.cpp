@@ -6,7 +6,7 @@ namespace Orvak::Sandbox {
 namespace {
 
 DynamicMap PrivateSettings(const Backend& backend) {
-    DynamicMap settings{{"ridaBaseUrl", backend.address}, {"esportsBaseUrl", backend.address}};
+    DynamicMap settings{{"ridaBaseUrl", backend.address + "/rida"}, {"esportsBaseUrl", backend.address}};
     settings.Merge(Seed("ClientKeys").AsMap());
     DynamicMap enciphered;
     for (const auto& [name, value] : settings)
