@@ -5,6 +5,7 @@
 #include "Game/Tessarin/Levels/LevelText.h"
 #include "Game/Tessarin/Levels/RelaxLevelGenerator.h"
 #include "Game/Tessarin/Levels/TileSymbols.h"
+#include "Levels/Author.h"
 #include "support/RunFixture.h"
 
 #include <gmock/gmock.h>
@@ -75,33 +76,6 @@ std::vector<int> Lopsided(const std::vector<LevelRow>& rows) {
     return lopsided;
 }
 
-/// What the board holds for the goal, without counting on the deck or on voids.
-int OnBoard(const LevelInfo& level, const LevelGoal& goal) {
-    const auto colors = static_cast<int>(level.AvailableColors.size());
-    int count = 0;
-    for (std::size_t row = 0; row < level.Tiles.size(); ++row) {
-        for (const TileInfo& tile : level.Tiles[row].Tiles) {
-            count += Match(
-                goal.kind,
-                [&](const CollectBubblesGoal& colored) {
-                    const auto* bubble = std::get_if<BubbleTileInfo>(&tile);
-                    return bubble && bubble->Type == colored.Type;
-                },
-                [&](const CollectRandomBubblesGoal& random) {
-                    const auto* bubble = std::get_if<RandomBubbleTileInfo>(&tile);
-                    return bubble && static_cast<int>(bubble->Type) % colors == static_cast<int>(random.Type);
-                },
-                [&](const CollectCollectablesGoal&) { return std::holds_alternative<CollectableTileInfo>(tile); },
-                // Iron in the top row never falls, so its leaf stays.
-                [&](const CollectLeavesGoal&) {
-                    return row == 0 && !IsEmpty(tile) && !IsBlocker(tile, BlockerBubbleType::IronBubble);
-                },
-                [](const CollectTicketsGoal&) { return false; });
-        }
-    }
-    return count;
-}
-
 void ExpectPlayable(const LevelInfo& level) {
     SCOPED_TRACE(fmt::format("level {}", level.Number));
     ASSERT_EQ(level.Columns, 10);
@@ -117,7 +91,7 @@ void ExpectPlayable(const LevelInfo& level) {
             EXPECT_LT(static_cast<std::size_t>(random->Type), level.AvailableColors.size()) << goal.ToString();
         }
         EXPECT_GT(goal.Amount(), 0) << goal.ToString();
-        EXPECT_LE(goal.Amount(), OnBoard(level, goal)) << goal.ToString();
+        EXPECT_LE(goal.Amount(), Levels::Available(level, goal)) << goal.ToString();
     }
     EXPECT_GT(level.NumBubbles, 5);
     EXPECT_GT(level.Star1Score, 0);
