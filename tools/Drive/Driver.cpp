@@ -75,13 +75,15 @@ void Driver::Step() {
         _secondsInBackground += FrameSeconds;
         return;
     }
-    if (_options.showWindow) {
+    if (_options.showWindow && _options.realTime) {
         application.Window().WaitForNextFrame();
         for (const auto& event : application.Window().PollEvents()) {
             if (event.kind == Kind::Quit) throw Failure("The window was closed.");
         }
     }
+    _options.beforeFrame();
     application.Step(FrameSeconds + std::exchange(_secondsInBackground, 0));
+    _options.afterFrame();
     FinishIo();
     _problems.Check();
 }
@@ -146,7 +148,9 @@ void Driver::Launch() {
     };
     _run.emplace(_options.settings, _options.showWindow, host);
     // The first frame builds the first scene. What goes wrong in it is reported later, so that a script can allow it.
+    _options.beforeFrame();
     Application().Step(FrameSeconds);
+    _options.afterFrame();
     FinishIo();
 }
 

@@ -12,6 +12,11 @@ struct DriverOptions {
     App::Settings settings;
     App::Host host;
     bool showWindow = false;
+    /// With a window, frames follow the real clock unless this is false; a benchmark runs them as fast as they come.
+    bool realTime = true;
+    /// Called just before and just after the application runs each frame.
+    std::function<void()> beforeFrame = [] {};
+    std::function<void()> afterFrame = [] {};
 };
 
 /// Runs the real game on a stepped clock and works it as a player would. A test can mix script lines with C++:

@@ -1,0 +1,180 @@
+#include "Bench/Parts.h"
+
+#include "Base/Files.h"
+#include "Drive/Driver.h"
+#include "Engine/Resources/Resources.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+namespace Orvak::Bench {
+namespace {
+
+constexpr double FrameMilliseconds = 1000.0 / 60;
+constexpr double Tail = 0.99;
+
+/// The tutorial's way to the home screen, for a new player.
+constexpr std::string_view ToHome = R"(
+until "I agree"
+tap "I agree"
+until "Sign in with Google"
+tap "Sign in with Google"
+until "Ada Fenwick"
+tap "Ada Fenwick"
+until #ContinueButton
+tap #ContinueButton
+wait 0.6
+tap #ContinueButton
+wait 0.6
+tap #ContinueButton
+until #PlayButton
+)";
+
+/// A run of the game whose frames are timed and drawn with real OpenGL, as fast as they come.
+struct TimedRun {
+    explicit TimedRun(bool drawn, const std::filesystem::path& data = {}, std::function<void()> prepare = [] {}) {
+        Drive::DriverOptions options;
+        options.settings.dataFolder = data;
+        options.showWindow = drawn;
+        options.realTime = false;
+        options.host.prepare = std::move(prepare);
+        options.beforeFrame = [this] { frames.Begin(); };
+        options.afterFrame = [this] { frames.End(); };
+        driver.emplace(std::move(options));
+    }
+
+    /// Runs `script`, filing its frames under `label`.
+    void Play(const std::string& label, std::string_view script) {
+        frames.SetLabel(label);
+        driver->Run(script, label);
+    }
+
+    FrameTimes frames;
+    std::optional<Drive::Driver> driver;
+};
+
+std::string Repeat(int times, std::string_view script) {
+    std::string repeated;
+    for (int time = 0; time < times; ++time) repeated += script;
+    return repeated;
+}
+
+/// A level file whose board has `rows` rows of three colours, alternately of 10 and 9 bubbles.
+std::string LevelWithRows(int rows) {
+    std::string text = "bubbles: 40\nstars: 220 710 1200\ncolors: red blue yellow\ngoal: 12 red\ngoal: 12 blue\n"
+                       "boosters: none\nbackground: Beach\nboard:\n";
+    constexpr std::string_view colours = "RYB";
+    for (int row = 0; row < rows; ++row) {
+        const int slots = row % 2 == 0 ? 10 : 9;
+        if (row % 2 == 1) text += "  ";
+        for (int slot = 0; slot < slots; ++slot) {
+            text += colours[static_cast<std::size_t>((row / 2 + slot / 3) % 3)];
+            text += slot + 1 < slots ? "   " : "\n";
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+void PrepareReturningPlayer(const std::filesystem::path& data) {
+    TimedRun run(false, data);
+    run.Play("setup", ToHome);
+    run.driver->Quit();
+}
+
+void RunStart(SteadyClock::time_point launched, const std::filesystem::path& data) {
+    std::vector<SteadyClock::time_point> begun;
+    SteadyClock::time_point ended;
+    Drive::DriverOptions options;
+    options.settings.dataFolder = data;
+    options.showWindow = true;
+    options.realTime = false;
+    options.beforeFrame = [&] { begun.push_back(SteadyClock::now()); };
+    options.afterFrame = [&] { ended = SteadyClock::now(); };
+    Drive::Driver driver(std::move(options));
+    driver.Run("until #PlayButton 30", "start");
+
+    const auto milliseconds = [](auto from, auto to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    };
+    // The real loop waits for the next sixtieth of a second between frames that take less.
+    double paced = milliseconds(launched, begun.front());
+    for (std::size_t frame = 1; frame < begun.size(); ++frame) {
+        paced += std::max(milliseconds(begun[frame - 1], begun[frame]), FrameMilliseconds);
+    }
+    paced += milliseconds(begun.back(), ended);
+    Print("start_ms", paced);
+    Print("start_busy_ms", milliseconds(launched, ended));
+    Print("start_frames", static_cast<double>(begun.size()));
+    driver.Quit();
+}
+
+void RunFrames(Amount amount, bool drawn) {
+    const int drags = amount.quick ? 1 : 4;
+    const int shots = amount.quick ? 2 : 8;
+    TimedRun run(drawn);
+    run.Play("setup", ToHome);
+
+    run.Play("open", "tap #GameBar/MenuButton\nuntil #HomePanel\nwait 1\ntap #EditAvatar\nwait 1\n");
+    run.Play(
+        "avatar_grid", Repeat(drags, "drag 585 700 585 1600 0.4\nwait 0.6\ndrag 585 1600 585 700 0.4\nwait 0.6\n"));
+    run.Play("setup", "scroll \"Generate\"\nwait 0.5\n");
+    run.Play("open", "tap \"Generate\"\nwait 1\n");
+    run.Play("slot_machine", "tap #SpinButton\nwait 4\n");
+    run.Play("setup", "restart\nuntil #PlayButton\nwait 1\n");
+
+    run.Play("open", "tap #GameBar/TicketsPill\nuntil \"How it works\"\nwait 1\n");
+    run.Play("setup", "restart\nuntil #PlayButton\nwait 1\n");
+    run.Play("open", "tap #PlayButton\nuntil #LevelScreen\nwait 1\n");
+    run.Play("map", Repeat(drags, "drag 585 600 585 1800 0.3\nwait 0.8\ndrag 585 1800 585 600 0.3\nwait 0.8\n"));
+    run.Play("open", "level 360\nuntil #LevelGoalsPopup\nwait 1\n");
+    run.Play("full_board", fmt::format("autoplay {}\n", shots));
+
+    const std::string kind = drawn ? "frame" : "logic";
+    double worst = 0;
+    for (const char* scene : {"full_board", "map", "avatar_grid", "slot_machine"}) {
+        const double tail = Percentile(run.frames.Of(scene), Tail);
+        worst = std::max(worst, tail);
+        Print(fmt::format("{}_{}_ms", kind, scene), tail);
+    }
+    Print(kind + "_worst_ms", worst);
+    const auto& opening = run.frames.Of("open");
+    Print(kind + "_open_ms", opening.empty() ? 0 : std::ranges::max(opening));
+    run.driver->Quit();
+    if (drawn) Print("tour_peak_mb", PeakResidentMegabytes());
+}
+
+void RunGrowth(Amount amount) {
+    const Files::TemporaryFolder assets;
+    std::filesystem::create_directories(assets.Path() / "Levels");
+    std::ofstream(assets.Path() / "Levels/1.txt") << LevelWithRows(20);
+    std::ofstream(assets.Path() / "Levels/2.txt") << LevelWithRows(200);
+
+    TimedRun run(true, {}, [&] { Engine::Resources::AddOverlay(assets.Path()); });
+    run.Play("setup", ToHome);
+    const int shots = amount.quick ? 2 : 6;
+    for (const int rows : {20, 200}) {
+        const std::string label = fmt::format("{}_rows", rows);
+        run.Play("setup", fmt::format("level {}\nuntil #LevelGoalsPopup\nwait 1\n", rows == 20 ? 1 : 2));
+        run.Play(label, fmt::format("autoplay {}\n", shots));
+        Print(fmt::format("frame_{}_ms", label), Percentile(run.frames.Of(label), 0.5));
+    }
+    run.driver->Quit();
+}
+
+void RunDrift(Amount amount) {
+    const int levels = amount.quick ? 2 : 100;
+    TimedRun run(false);
+    run.Play("setup", ToHome);
+    const auto playLevel = [&](int number) { run.Play("level", fmt::format("level {}\nautoplay\nwait 3\n", number)); };
+    playLevel(1);
+    Print("memory_after_first_mb", ResidentMegabytes());
+    for (int level = 2; level <= levels + 1; ++level) playLevel(level);
+    Print("memory_after_all_mb", ResidentMegabytes());
+    Print("levels_played", levels);
+    run.driver->Quit();
+}
+
+} // namespace Orvak::Bench

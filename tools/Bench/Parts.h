@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Bench/Measure.h"
+
+#include <filesystem>
+
+namespace Orvak::Bench {
+
+/// How much each part plays: the quick mode only checks that every figure comes out.
+struct Amount {
+    bool quick = false;
+};
+
+/// Makes `data` the save of a returning player, who has finished the tutorial.
+void PrepareReturningPlayer(const std::filesystem::path& data);
+
+/// From `launched` to a home screen that takes a tap, for the player in `data`. Prints `start_ms`, as the real loop
+/// would take it at 60 frames a second, and `start_busy_ms`, the time spent working.
+void RunStart(SteadyClock::time_point launched, const std::filesystem::path& data);
+
+/// Opens and works the heavy screens: a full board mid-explosion, the scrolling map, the avatar grid and the slot
+/// machine, and the arcade home and the draw on the way. Drawn, it prints `frame_*_ms`, `open_ms` and `tour_peak_mb`;
+/// undrawn, `logic_*_ms`.
+void RunFrames(Amount amount, bool drawn);
+
+/// A level with a board of 20 rows and one of 200: prints `frame_20_rows_ms` and `frame_200_rows_ms`.
+void RunGrowth(Amount amount);
+
+/// Plays level after level and prints `memory_after_first_mb`, `memory_after_all_mb` and `levels_played`.
+void RunDrift(Amount amount);
+
+} // namespace Orvak::Bench
