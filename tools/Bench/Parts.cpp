@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <valgrind/callgrind.h>
+
+#include <cstdlib>
 #include <fstream>
 
 namespace Orvak::Bench {
@@ -47,7 +50,13 @@ struct TimedRun {
     /// Runs `script`, filing its frames under `label`.
     void Play(const std::string& label, std::string_view script) {
         frames.SetLabel(label);
+        // Under the call profiler, BENCH_PROFILE names the one part to record.
+        const char* profiled = std::getenv("BENCH_PROFILE");
+        const bool profiling = profiled && label == profiled;
+        if (profiling) CALLGRIND_TOGGLE_COLLECT;
         driver->Run(script, label);
+        if (profiling) CALLGRIND_TOGGLE_COLLECT;
+        if (std::getenv("BENCH_TRACE")) fmt::print(stderr, "{}: {:.0f} MB resident\n", label, ResidentMegabytes());
     }
 
     FrameTimes frames;
@@ -107,6 +116,7 @@ void RunStart(SteadyClock::time_point launched, const std::filesystem::path& dat
     paced += milliseconds(begun.back(), ended);
     Print("start_ms", paced);
     Print("start_busy_ms", milliseconds(launched, ended));
+    Print("start_before_first_frame_ms", milliseconds(launched, begun.front()));
     Print("start_frames", static_cast<double>(begun.size()));
     driver.Quit();
 }
@@ -117,19 +127,19 @@ void RunFrames(Amount amount, bool drawn) {
     TimedRun run(drawn);
     run.Play("setup", ToHome);
 
-    run.Play("open", "tap #GameBar/MenuButton\nuntil #HomePanel\nwait 1\ntap #EditAvatar\nwait 1\n");
+    run.Play("open_arcade_home", "tap #GameBar/MenuButton\nuntil #HomePanel\nwait 1\n");
+    run.Play("open_avatar_profile", "tap #EditAvatar\nwait 1\n");
     run.Play(
         "avatar_grid", Repeat(drags, "drag 585 700 585 1600 0.4\nwait 0.6\ndrag 585 1600 585 700 0.4\nwait 0.6\n"));
     run.Play("setup", "scroll \"Generate\"\nwait 0.5\n");
-    run.Play("open", "tap \"Generate\"\nwait 1\n");
+    run.Play("open_slot_machine", "tap \"Generate\"\nwait 1\n");
     run.Play("slot_machine", "tap #SpinButton\nwait 4\n");
     run.Play("setup", "restart\nuntil #PlayButton\nwait 1\n");
-
-    run.Play("open", "tap #GameBar/TicketsPill\nuntil \"How it works\"\nwait 1\n");
+    run.Play("open_draw", "tap #GameBar/TicketsPill\nuntil \"How it works\"\nwait 1\n");
     run.Play("setup", "restart\nuntil #PlayButton\nwait 1\n");
-    run.Play("open", "tap #PlayButton\nuntil #LevelScreen\nwait 1\n");
+    run.Play("open_map", "tap #PlayButton\nuntil #LevelScreen\nwait 1\n");
     run.Play("map", Repeat(drags, "drag 585 600 585 1800 0.3\nwait 0.8\ndrag 585 1800 585 600 0.3\nwait 0.8\n"));
-    run.Play("open", "level 360\nuntil #LevelGoalsPopup\nwait 1\n");
+    run.Play("open_level", "level 360\nuntil #LevelGoalsPopup\nwait 1\n");
     run.Play("full_board", fmt::format("autoplay {}\n", shots));
 
     const std::string kind = drawn ? "frame" : "logic";
@@ -140,8 +150,14 @@ void RunFrames(Amount amount, bool drawn) {
         Print(fmt::format("{}_{}_ms", kind, scene), tail);
     }
     Print(kind + "_worst_ms", worst);
-    const auto& opening = run.frames.Of("open");
-    Print(kind + "_open_ms", opening.empty() ? 0 : std::ranges::max(opening));
+    double longestOpening = 0;
+    for (const char* opened : {"arcade_home", "avatar_profile", "slot_machine", "draw", "map", "level"}) {
+        const auto& frames = run.frames.Of(fmt::format("open_{}", opened));
+        const double longest = frames.empty() ? 0 : std::ranges::max(frames);
+        longestOpening = std::max(longestOpening, longest);
+        Print(fmt::format("{}_open_{}_ms", kind, opened), longest);
+    }
+    Print(kind + "_open_ms", longestOpening);
     run.driver->Quit();
     if (drawn) Print("tour_peak_mb", PeakResidentMegabytes());
 }
