@@ -2,6 +2,9 @@
 
 #include "Engine/Graphics/Detail/SpriteSource.h"
 
+#include <malloc.h>
+#include <utility>
+
 namespace Orvak::Engine {
 namespace {
 
@@ -24,10 +27,14 @@ void TextureCache::EndFrame() {
         _bytes -= oldest->second.bytes;
         _entries.erase(oldest);
     }
+    // Pictures are megabytes each, and the allocator keeps what they leave behind for reuse unless it is asked to
+    // give it back; a few frames that open a screen would otherwise raise the resident size for good.
+    if (std::exchange(_rasterizedThisFrame, false)) malloc_trim(0);
     ++_frame;
 }
 
 TextureCache::Entry TextureCache::Create(const SpriteSource& source, int level) {
+    _rasterizedThisFrame = true;
     Picture picture = source.Rasterize(level);
     if (picture.IsEmpty()) picture = Picture(1, 1);
     auto texture = CreateTexture(_renderer, picture.Width(), picture.Height(), SDL_TEXTUREACCESS_STATIC);

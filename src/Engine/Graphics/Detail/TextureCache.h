@@ -15,7 +15,8 @@ public:
 
     SDL_Texture* Find(const SpriteSource& source, float pixelsPerSpritePixel);
 
-    /// While over budget, drops the textures that have gone unused longest; never one of the frame just drawn.
+    /// While over budget, drops the textures that have gone unused longest; never one of the frame just drawn. After a
+    /// frame that rasterised, hands the memory of the pictures back to the system.
     void EndFrame();
 
 private:
@@ -32,6 +33,7 @@ private:
     std::map<std::pair<const SpriteSource*, int>, Entry> _entries;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
+    bool _rasterizedThisFrame = false;
 };
 
 } // namespace Orvak::Engine
