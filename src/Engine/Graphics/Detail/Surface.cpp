@@ -1,5 +1,8 @@
 #include "Engine/Graphics/Detail/Surface.h"
 
+#include <span>
+#include <utility>
+
 namespace Orvak::Engine {
 namespace {
 
@@ -17,6 +20,7 @@ int Round(float value) {
 void Surface::BeginFrame(Color background) {
     const SDL_Color color = ToSdl(background);
     SDL_RenderSetClipRect(&_renderer, nullptr);
+    _clip.reset();
     SDL_SetRenderDrawColor(&_renderer, color.r, color.g, color.b, color.a);
     SDL_RenderClear(&_renderer);
     SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_BLEND);
@@ -25,6 +29,7 @@ void Surface::BeginFrame(Color background) {
 void Surface::EndFrame() {
     Flush();
     _texture = nullptr;
+    DrawBatches();
     _textures.EndFrame();
     _glyphs.Trim();
 }
@@ -40,8 +45,7 @@ void Surface::SetClip(const Rect& pixels) {
     const int left = Round(pixels.x);
     const int top = Round(pixels.y);
     // An empty rectangle would switch clipping off.
-    const SDL_Rect clip{left, top, std::max(Round(pixels.Max().x) - left, 1), std::max(Round(pixels.Max().y) - top, 1)};
-    SDL_RenderSetClipRect(&_renderer, &clip);
+    _clip = SDL_Rect{left, top, std::max(Round(pixels.Max().x) - left, 1), std::max(Round(pixels.Max().y) - top, 1)};
 }
 
 int Surface::AddVertex(Vec2 pixel, Color color, Vec2 uv) {
@@ -64,11 +68,23 @@ void Surface::AddQuad(const Affine& toPixels, const Rect& rect, Color color, con
 
 void Surface::Flush() {
     if (!_indices.empty()) {
-        SDL_RenderGeometry(&_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
-            static_cast<int>(_indices.size()));
+        if (_batchCount == _batches.size()) _batches.emplace_back();
+        Batch& batch = _batches[_batchCount++];
+        batch.texture = _texture;
+        batch.clip = _clip;
+        batch.vertices.swap(_vertices);
+        batch.indices.swap(_indices);
     }
     _vertices.clear();
     _indices.clear();
+}
+
+void Surface::DrawBatches() {
+    for (const Batch& batch : std::span(_batches).first(std::exchange(_batchCount, 0))) {
+        SDL_RenderSetClipRect(&_renderer, batch.clip ? &*batch.clip : nullptr);
+        SDL_RenderGeometry(&_renderer, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+            batch.indices.data(), static_cast<int>(batch.indices.size()));
+    }
 }
 
 } // namespace Orvak::Engine

@@ -3,9 +3,14 @@
 #include "Engine/Graphics/Detail/GlyphAtlas.h"
 #include "Engine/Graphics/Detail/TextureCache.h"
 
+#include <optional>
+#include <vector>
+
 namespace Orvak::Engine {
 
-/// Where a painter's triangles go. It collects them into one batch for as long as texture and clip stay the same.
+/// Where a painter's triangles go. It collects them into one batch for as long as texture and clip stay the same, and
+/// hands the batches to the renderer only when the frame ends. A glyph written into a page of the atlas then never
+/// finds the page already in use by the frame's drawing, which would make the driver finish all of that drawing first.
 /// Positions are the render target's pixels, from the top left.
 class Surface final {
 public:
@@ -29,12 +34,24 @@ public:
     void AddQuad(const Affine& toPixels, const Rect& rect, Color color, const Rect& uv = {0, 0, 1, 1});
 
 private:
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        std::optional<SDL_Rect> clip;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+
     void Flush();
+    void DrawBatches();
 
     SDL_Renderer& _renderer;
     TextureCache _textures;
     GlyphAtlas _glyphs;
     SDL_Texture* _texture = nullptr;
+    std::optional<SDL_Rect> _clip;
+    std::vector<Batch>
+        _batches; ///< Their buffers are kept from frame to frame; the first `_batchCount` are this frame's.
+    std::size_t _batchCount = 0;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
 };
