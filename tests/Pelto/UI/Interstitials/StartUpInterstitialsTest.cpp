@@ -3,6 +3,8 @@
 #include "Sandbox/Backend/Features/Rewards.h"
 #include "support/SampleHostFixture.h"
 
+#include <gmock/gmock.h>
+
 namespace Orvak::Testing {
 namespace {
 
@@ -105,6 +107,22 @@ TEST_F(StartUpInterstitialsTest, APromotionKeepsToItsDatesAndItsAudience) {
     EXPECT_EQ(Relaunch(), "Promo");
     Play("expect \"Come back\"");
     EXPECT_EQ(LinkOpenedBy("tap \"Play Reef Dash\"\nwait 0.5"), "example.orvak.reefdash://open");
+
+    // Each promotion reports one answer, its button's, however it is closed afterwards.
+    Play("tap #SandboxDismiss\nwait 0.5\ntap #Close\nwait 1\nabsent #PromoInterstitial");
+    const auto answer = [](int installed) {
+        return Dynamic(DynamicMap{{"current_game", Sdk().GameId()}, {"cross_promo_game", "reefdash"},
+            {"cross_promo_game_installed", installed}, {"allow", 1}});
+    };
+    EXPECT_THAT(Events("cross_promo_pop_up"), testing::ElementsAre(answer(0), answer(1)));
+}
+
+TEST_F(StartUpInterstitialsTest, APromotionClosedUnansweredReportsARefusal) {
+    Promote("spring");
+    EXPECT_EQ(Relaunch(), "Promo");
+    Play("tap #Close\nwait 1\nabsent #PromoInterstitial");
+    ASSERT_EQ(Events("cross_promo_pop_up").size(), 1u);
+    EXPECT_EQ(Events("cross_promo_pop_up")[0]["allow"], 0);
 }
 
 TEST_F(StartUpInterstitialsTest, ThePrizeLogsADismissalOnlyFromItsCloseButton) {
