@@ -40,6 +40,19 @@ TEST_F(ChatAndReferralPanelsTest, OnlyTheWayToTheChatKeepsTheCodeAndAnalyticsNev
     EXPECT_EQ(Events("discord_verify")[0]["code"], "");
 }
 
+TEST_F(ChatAndReferralPanelsTest, WhereVerifyingIsOffTheCardOnlyLeadsToTheGamesChat) {
+    Sandbox::World::Current().state.ledger.Set("bootup/gameBootupConfig/canVerifyOnDiscord", false);
+    Play("restart\nuntil #GameBar/MenuButton\nwait 2\ntap #GameBar/MenuButton\nuntil #HomePanel\nwait 1");
+    std::string opened;
+    const Connection listening =
+        Sandbox::World::Current().phone.UrlOpened.Connect([&](const std::string& url) { opened = url; });
+    Play("absent #DiscordCard\nscroll #CommunityCard\ntap #CommunityButton\nwait 0.5\nexpect #HomePanel");
+
+    EXPECT_THAT(opened, HasSubstr("chat.example.com/velmora"));
+    ASSERT_THAT(Events("external_link"), SizeIs(1));
+    EXPECT_EQ(Events("external_link")[0]["link_name"], "discord");
+}
+
 TEST_F(ChatAndReferralPanelsTest, ARefusalIsShownOnlyWhileThePanelIsOpen) {
     Play(R"(net reply /api/v0/user/discord/generate-code 200 {"status": 500, "msg": "Busy"})");
     OpenChatPanel();
