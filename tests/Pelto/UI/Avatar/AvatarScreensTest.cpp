@@ -164,6 +164,12 @@ TEST_F(AvatarScreensTest, TheGridSortsPagesAndMarksWhatIsWorn) {
     EXPECT_TRUE(tile(1)->IsActive().Value());
 }
 
+TEST_F(AvatarScreensTest, SharingTheAvatarIsReportedByItsPlacement) {
+    OpenProfile();
+    Play("tap \"Share\"\nuntil \"Picture saved\"");
+    EXPECT_THAT(Events("social_share"), ElementsAre(Dynamic(DynamicMap{{"placement", "share_avatar"}})));
+}
+
 TEST_F(AvatarScreensTest, CardsAskedForTogetherEachGetAnOpaquePicture) {
     UI::ScreenshotController& screenshots = Sdk().ResolveScreenshotController();
     const Engine::Sprite night = Engine::Sprite::Load("Images/Game/Backgrounds/Night");
