@@ -47,10 +47,15 @@ TEST_F(PrizePanelsTest, TheSponsoredCardGoesOnceItsAppCanBeOpened) {
     OpenClaimPanel();
     Play(R"(
         expect #SponsoredWallet
+        tap "Try it"
+        wait 0.5
+        tap #SandboxDismiss
         db set games/{game}/settings/wallets/supportedWallets/pearl/metadata/lnaddress/urlSchemePath/android "kelp://"
         gone #SponsoredWallet
         expect #Claim_pearl
     )");
+    EXPECT_THAT(Events("wallet_download"),
+        testing::ElementsAre(Dynamic(DynamicMap{{"wallet", "pearl"}, {"placement", "claim"}})));
 }
 
 TEST_F(WithoutWalletsTest, OnlyRecommendationsRemain) {
