@@ -127,5 +127,25 @@ TEST_F(RidaPagesTest, AnExpiredQuestionIsSkippedAsItShowsAndAFailedPictureNamesT
     EXPECT_FALSE(job->Answer.has_value());
 }
 
+TEST_F(RidaPagesTest, APictureThatFailedBeforeTheQuestionShowedIsTheReasonEvenWhenItHasExpiredToo) {
+    const auto expired = TimeUtility::TimeNow() - std::chrono::seconds(1);
+    auto yesNo = std::make_shared<Rida::Model::RidaBooleanJob>();
+    yesNo->ExpiresIn = expired;
+    RidaImagePageController image(Services().WizardController().WizardQueue(), yesNo, "Question 1 of 2", 5);
+    image.SetPageState(RidaPageControllerBase::RidaPageState::SpriteFailure, "The picture did not come");
+    image.PageHasShown();
+    EXPECT_EQ(yesNo->Error, "The picture did not come");
+
+    // A number question is asked whatever its expiry says.
+    auto number = std::make_shared<Rida::Model::RidaNumberJob>();
+    number->ExpiresIn = expired;
+    RidaNumberEntryPageController entry(Services().WizardController().WizardQueue(), number, "Question 2 of 2", 5);
+    entry.SetSprite(Engine::Sprite::Load("Images/Rida/img_large_ticket"), {});
+    entry.PageHasShown();
+    EXPECT_TRUE(number->Error.empty());
+    EXPECT_FALSE(number->JobFinished.has_value());
+    EXPECT_TRUE(number->JobStarted.has_value());
+}
+
 } // namespace
 } // namespace Orvak::Pelto::UI
