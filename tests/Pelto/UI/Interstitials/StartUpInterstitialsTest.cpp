@@ -83,6 +83,12 @@ TEST_F(StartUpInterstitialsTest, ASlowStartUpShowsNoneAndKeepsThePrizeForTheNext
     Play("expect \"You won 1 sat!\"");
 }
 
+TEST_F(StartUpInterstitialsTest, APrizeIsMarkedSeenBeforeItsInterstitialIsReady) {
+    Win(40);
+    EXPECT_EQ(Relaunch("net hold /referral/generate"), "");
+    EXPECT_EQ(Relaunch(), "");
+}
+
 TEST_F(StartUpInterstitialsTest, AFreeSpinIsOfferedOnlyAfterACashOut) {
     WearAnAvatar();
     EXPECT_EQ(Relaunch(), "");
