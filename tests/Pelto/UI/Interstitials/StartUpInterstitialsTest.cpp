@@ -127,6 +127,16 @@ TEST_F(StartUpInterstitialsTest, ThePrizeLogsADismissalOnlyFromItsCloseButton) {
     EXPECT_EQ(actionsAfter("tap \"Claim my prize\""), "dismiss claim ");
 }
 
+/// The game itself sells no membership and knows no store customer, so nothing greets its players at start-up.
+using GameStartUpTest = ScreenFixture;
+
+TEST_F(GameStartUpTest, ShowsNoStartUpInterstitial) {
+    Driver().RunFile(Files::ProgramFolder() / "journeys" / "steps" / "tutorial.drive");
+    Sandbox::GrantReward(Sandbox::World::Current().backend, Sdk().UserId(), {"draw", "Draw", 40});
+    Play("restart\nuntil #HomeScreen\nwait 31\nabsent #ClaimInterstitial");
+    EXPECT_FALSE(Sdk().IapService().HasGameVip().Value());
+}
+
 } // namespace
 
 } // namespace Orvak::Testing
