@@ -113,6 +113,23 @@ TEST_F(StartUpInterstitialsTest, APromotionKeepsToItsDatesAndItsAudience) {
     EXPECT_EQ(LinkOpenedBy("tap \"Play Reef Dash\"\nwait 0.5"), "example.orvak.reefdash://open");
 }
 
+TEST_F(StartUpInterstitialsTest, APromotionLogsOnceWhetherTakenUpOrDismissed) {
+    const auto allowsAfter = [&](const std::string& id, const std::string& script) {
+        Promote(id);
+        EXPECT_EQ(Relaunch(), "Promo");
+        Play(script + "\nwait 1\nabsent #PromoInterstitial");
+        std::string allows;
+        for (const Dynamic& event : Events("cross_promo_pop_up"))
+            allows += std::to_string(event["allow"].IntOr()) + ' ';
+        return allows;
+    };
+    const std::string download = "tap \"Download Reef Dash\"\nuntil #SandboxDismiss\ntap #SandboxDismiss\nwait 0.5\n";
+    EXPECT_EQ(allowsAfter("taken", download + download + "tap #Close"), "1 ");
+    EXPECT_EQ(allowsAfter("dismissed", "tap #Close"), "1 0 ");
+    EXPECT_EQ(allowsAfter("backed", "back"), "1 0 ");
+    EXPECT_EQ(Events("cross_promo_pop_up").at(0)["cross_promo_game"], "reefdash");
+}
+
 TEST_F(StartUpInterstitialsTest, ThePrizeLogsADismissalOnlyFromItsCloseButton) {
     const auto actionsAfter = [&](const std::string& script) {
         Win(40);
