@@ -144,6 +144,24 @@ TEST_F(StartUpInterstitialsTest, ThePrizeLogsADismissalOnlyFromItsCloseButton) {
     EXPECT_EQ(actionsAfter("tap \"Claim my prize\""), "dismiss claim ");
 }
 
+TEST_F(StartUpInterstitialsTest, APrizeSharedBeforeItIsClosedLogsNoDismissal) {
+    Play("db set users/{uid}/profile/hasCashedOut/{game} true");
+    Win(40);
+    EXPECT_EQ(Relaunch(), "Claim");
+    Play(R"(tap "Share"
+            until #SandboxDismiss
+            tap #SandboxDismiss
+            wait 0.5
+            tap #Close
+            wait 1
+            absent #ClaimInterstitial)");
+    const auto logged = Events("claim_sats_interstitial");
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_EQ(logged[0]["action"], "share");
+    EXPECT_EQ(logged[0]["has_cashed_out"], 1);
+    EXPECT_EQ(Events("social_share").at(0)["placement"], "won_sats");
+}
+
 /// The game itself sells no membership and knows no store customer, so nothing greets its players at start-up.
 using GameStartUpTest = ScreenFixture;
 
