@@ -1,3 +1,5 @@
+#include "Pelto/UI/Wizards/Rida/RidaPages.h"
+#include "Drive/Target.h"
 #include "Pelto/Core/PeltoConfig.h"
 #include "Pelto/Core/TimeUtility.h"
 #include "Pelto/PeltoCore.h"
@@ -81,6 +83,19 @@ TEST_F(RidaPagesTest, AQuestionWaitsForItsPictureAndOneWhosePictureFailsIsSkippe
     EXPECT_FALSE(Job(1).Answer.has_value());
     EXPECT_EQ(Verdict(), "incomplete");
     EXPECT_THAT(rewards, ElementsAre(false));
+}
+
+TEST_F(RidaPagesTest, APictureZoomsBetweenItsLimits) {
+    Open();
+    Play("tap \"Start\"\nuntil \"Question 1 of 3\"\nwait 1\ngone #PictureSpinner 2");
+    auto* scroll = Drive::Target{.path = {"ZoomIn"}}.FindAll().at(0).object->FindInParents<RidaImageScroll>();
+    ASSERT_NE(scroll, nullptr);
+    Play("tap #ZoomOut");
+    EXPECT_EQ(scroll->ZoomFactor(), 1);
+    for (int tap = 0; tap < 7; ++tap) Play("tap #ZoomIn");
+    EXPECT_EQ(scroll->ZoomFactor(), 6);
+    Play("tap #ZoomOut");
+    EXPECT_EQ(scroll->ZoomFactor(), 5);
 }
 
 TEST_F(RidaPagesTest, ANumberIsSubmittedOnlyWhenItIsWholeAndNotNegativeAndThePictureHasCome) {
