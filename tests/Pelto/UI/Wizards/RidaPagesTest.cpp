@@ -67,6 +67,16 @@ TEST_F(RidaPagesTest, LeavingOnAQuestionSendsTheTaskAsCancelledThere) {
     EXPECT_THAT(rewards, ElementsAre(false));
 }
 
+TEST_F(RidaPagesTest, APictureThatComesAfterTheSurveyWasLeftChangesNothing) {
+    World().network.Hold("/pictures/SurveyHouse.png");
+    Open();
+    Play("tap #RidaClose\nuntil \"Leave\"\ntap \"Leave\"\ngone #WizardBackground 2");
+    World().network.Release();
+    Play("wait 1\nabsent #WizardBackground");
+    EXPECT_EQ(Rida().CurrentTaskState().Value(), TaskState::NoTask);
+    EXPECT_THAT(rewards, IsEmpty());
+}
+
 TEST_F(RidaPagesTest, AQuestionWaitsForItsPictureAndOneWhosePictureFailsIsSkipped) {
     const std::string settings = "games/" + Sdk().Core().PeltoConfig().GameId() + "/settings/ridaConfig";
     World().state.database.Set(settings + "/imageFetchTimeout", 30);
