@@ -77,6 +77,24 @@ TEST_F(RidaPagesTest, APictureThatComesAfterTheSurveyWasLeftChangesNothing) {
     EXPECT_THAT(rewards, IsEmpty());
 }
 
+TEST_F(RidaPagesTest, TheLastPageWaitsForTheVerdictBeforeItCanBeClosed) {
+    Open();
+    Play("tap \"Start\"");
+    for (const char* question : {"Question 1 of 3", "Question 2 of 3", "Question 3 of 3"})
+        Play(fmt::format("until \"{}\"\nwait 1\ntap \"Yes\"", question));
+    Play(R"(net hold /rida/complete
+            until "Sending your answers"
+            wait 1
+            tap "Done"
+            wait 1
+            expect #RidaFinishPage
+            net release
+            until "12,345 tickets are on their way to the draw."
+            tap "Done"
+            gone #WizardBackground 2)");
+    EXPECT_THAT(rewards, ElementsAre(true));
+}
+
 TEST_F(RidaPagesTest, AQuestionWaitsForItsPictureAndOneWhosePictureFailsIsSkipped) {
     const std::string settings = "games/" + Sdk().Core().PeltoConfig().GameId() + "/settings/ridaConfig";
     World().state.database.Set(settings + "/imageFetchTimeout", 30);
