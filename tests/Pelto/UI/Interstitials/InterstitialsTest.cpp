@@ -78,6 +78,22 @@ TEST_F(InterstitialsTest, TheBoostClosesUnlessAYesIsAnsweredWithExactly200) {
     }
 }
 
+TEST_F(InterstitialsTest, ARefusedChoiceLeavesTheBoostOpenUntilThePlayerClosesIt) {
+    Boost();
+    Play(R"(allow "Status code: 500"
+            net reply /anonymous 500 {}
+            tap "Yes, show my name"
+            wait 1
+            expect #PurchaseInterstitial
+            absent "View boosts"
+            tap "Stay anonymous"
+            wait 1
+            expect #PurchaseInterstitial
+            back
+            wait 1
+            absent #PurchaseInterstitial)");
+}
+
 TEST_F(InterstitialsTest, NoBoostIsAnnouncedOnceTheJackpotIsAtItsMaximum) {
     Play("db set events/velmora-2030-01-15/draw/settings/iAPJackpotMaxReached true\nwait 0.1");
     Boost();

@@ -85,6 +85,12 @@ TEST_F(StartUpInterstitialsTest, ASlowStartUpShowsNoneAndKeepsThePrizeForTheNext
     Play("expect \"You won 1 sat!\"");
 }
 
+TEST_F(StartUpInterstitialsTest, APrizeIsMarkedSeenBeforeItsInterstitialIsReady) {
+    Win(40);
+    EXPECT_EQ(Relaunch("net hold /referral/generate"), "");
+    EXPECT_EQ(Relaunch(), "");
+}
+
 TEST_F(StartUpInterstitialsTest, AFreeSpinIsOfferedOnlyAfterACashOut) {
     WearAnAvatar();
     EXPECT_EQ(Relaunch(), "");
@@ -125,6 +131,23 @@ TEST_F(StartUpInterstitialsTest, APromotionClosedUnansweredReportsARefusal) {
     EXPECT_EQ(Events("cross_promo_pop_up")[0]["allow"], 0);
 }
 
+TEST_F(StartUpInterstitialsTest, APromotionLogsOnceWhetherTakenUpOrDismissed) {
+    const auto allowsAfter = [&](const std::string& id, const std::string& script) {
+        Promote(id);
+        EXPECT_EQ(Relaunch(), "Promo");
+        Play(script + "\nwait 1\nabsent #PromoInterstitial");
+        std::string allows;
+        for (const Dynamic& event : Events("cross_promo_pop_up"))
+            allows += std::to_string(event["allow"].IntOr()) + ' ';
+        return allows;
+    };
+    const std::string download = "tap \"Download Reef Dash\"\nuntil #SandboxDismiss\ntap #SandboxDismiss\nwait 0.5\n";
+    EXPECT_EQ(allowsAfter("taken", download + download + "tap #Close"), "1 ");
+    EXPECT_EQ(allowsAfter("dismissed", "tap #Close"), "1 0 ");
+    EXPECT_EQ(allowsAfter("backed", "back"), "1 0 ");
+    EXPECT_EQ(Events("cross_promo_pop_up").at(0)["cross_promo_game"], "reefdash");
+}
+
 TEST_F(StartUpInterstitialsTest, ThePrizeLogsADismissalOnlyFromItsCloseButton) {
     const auto actionsAfter = [&](const std::string& script) {
         Win(40);
@@ -137,6 +160,34 @@ TEST_F(StartUpInterstitialsTest, ThePrizeLogsADismissalOnlyFromItsCloseButton) {
     EXPECT_EQ(actionsAfter("back"), "");
     EXPECT_EQ(actionsAfter("tap #Close"), "dismiss ");
     EXPECT_EQ(actionsAfter("tap \"Claim my prize\""), "dismiss claim ");
+}
+
+TEST_F(StartUpInterstitialsTest, APrizeSharedBeforeItIsClosedLogsNoDismissal) {
+    Play("db set users/{uid}/profile/hasCashedOut/{game} true");
+    Win(40);
+    EXPECT_EQ(Relaunch(), "Claim");
+    Play(R"(tap "Share"
+            until #SandboxDismiss
+            tap #SandboxDismiss
+            wait 0.5
+            tap #Close
+            wait 1
+            absent #ClaimInterstitial)");
+    const auto logged = Events("claim_sats_interstitial");
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_EQ(logged[0]["action"], "share");
+    EXPECT_EQ(logged[0]["has_cashed_out"], 1);
+    EXPECT_EQ(Events("social_share").at(0)["placement"], "won_sats");
+}
+
+/// The game itself sells no membership and knows no store customer, so nothing greets its players at start-up.
+using GameStartUpTest = ScreenFixture;
+
+TEST_F(GameStartUpTest, ShowsNoStartUpInterstitial) {
+    Driver().RunFile(Files::ProgramFolder() / "journeys" / "steps" / "tutorial.drive");
+    Sandbox::GrantReward(Sandbox::World::Current().backend, Sdk().UserId(), {"draw", "Draw", 40});
+    Play("restart\nuntil #HomeScreen\nwait 31\nabsent #ClaimInterstitial");
+    EXPECT_FALSE(Sdk().IapService().HasGameVip().Value());
 }
 
 } // namespace
