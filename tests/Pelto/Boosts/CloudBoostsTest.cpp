@@ -105,6 +105,18 @@ TEST_F(CloudBoostsTest, AMissingFieldFallsBackAndOnlyAMistypedTextSpoilsThePage)
     EXPECT_THAT(Cells(), SizeIs(10));
 }
 
+TEST_F(CloudBoostsTest, ANextPageThatCannotBeReadLeavesTheListAsItWas) {
+    Documents().Set(Today + "/publicBoosts/odd", DynamicMap{{"orvakId", 5}, {"createdAt", StartTime - 48h}});
+    Advance(0.1);
+    ASSERT_THAT(Cells(), SizeIs(10));
+    const std::size_t reportsBefore = Reports().size();
+    Boosts().ShowMoreBoosts();
+    Advance(0.1);
+    EXPECT_THAT(Cells(), SizeIs(10));
+    EXPECT_TRUE(Boosts().HasMoreBoosts().Value());
+    EXPECT_GT(Reports().size(), reportsBefore);
+}
+
 TEST_F(CloudBoostsTest, ADrawThatOpensAtMidnightCanBePagedToo) {
     Skip(12h - (Clock::UtcNow() - StartTime));
     Boosts().ShowMoreBoosts();
