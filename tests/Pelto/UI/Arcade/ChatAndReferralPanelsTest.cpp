@@ -20,6 +20,11 @@ protected:
     void OpenChatPanel() { OpenCard("DiscordButton", "DiscordVerifyPanel"); }
     void OpenReferralPanel() { OpenCard("ReferralCard", "ReferralPanel"); }
 
+    ChatAndReferralPanelsTest() {
+        _opening = Sandbox::World::Current().phone.UrlOpened.Connect(
+            [this](const std::string& url) { _opened.push_back(url); });
+    }
+
     static std::string Code() { return Sdk().Services().DiscordVerifyService().VerificationCode().Value(); }
     static std::vector<Dynamic> Events(std::string_view name) {
         std::vector<Dynamic> found;
@@ -27,6 +32,9 @@ protected:
             if (event.name == name) found.push_back(event.details);
         return found;
     }
+
+    std::vector<std::string> _opened;
+    Connection _opening;
 };
 
 TEST_F(ChatAndReferralPanelsTest, OnlyTheWayToTheChatKeepsTheCodeAndAnalyticsNeverHearIt) {
@@ -72,6 +80,34 @@ TEST_F(ChatAndReferralPanelsTest, AVerificationWhileThePanelIsOpenTakesTheReward
         absent "4."
         expect "The code works once. Come back here for a new one."
     )");
+}
+
+TEST_F(ChatAndReferralPanelsTest, AVerifiedPlayersCardLeadsIntoTheGamesChat) {
+    Play(R"(db set users/{uid}/profile/discord/discordId "member-1"
+        tap #GameBar/MenuButton
+        until #HomePanel
+        wait 1
+        scroll #DiscordCard
+        expect "You are verified"
+        tap #DiscordButton
+        wait 0.5
+        absent #DiscordVerifyPanel)");
+    EXPECT_THAT(_opened, ElementsAre(HasSubstr("chat.example.com/velmora")));
+}
+
+TEST_F(ChatAndReferralPanelsTest, WithoutReferralsOrVerificationTheHomeInvitesToTheCommunity) {
+    Play(R"(db set ledger:remoteConfig/allow_referrals "false"
+        db set ledger:bootup/gameBootupConfig/canVerifyOnDiscord false
+        restart
+        until #GameBar/MenuButton
+        tap #GameBar/MenuButton
+        until #HomePanel
+        wait 1
+        scroll #CommunityCard
+        absent #ReferralCard
+        absent #DiscordCard
+        expect #MoreGamesCard
+        expect #AccountSettingsRow)");
 }
 
 TEST_F(ChatAndReferralPanelsTest, ThePlayersFiguresStandWithoutSeparatorsAndTheBonusWithThem) {
