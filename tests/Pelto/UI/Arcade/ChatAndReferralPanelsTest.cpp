@@ -95,7 +95,7 @@ TEST_F(ChatAndReferralPanelsTest, AVerifiedPlayersCardLeadsIntoTheGamesChat) {
     EXPECT_THAT(_opened, ElementsAre(HasSubstr("chat.example.com/velmora")));
 }
 
-TEST_F(ChatAndReferralPanelsTest, WithoutReferralsOrVerificationTheHomeInvitesToTheCommunity) {
+TEST_F(ChatAndReferralPanelsTest, WithoutReferralsOrVerificationTheArcadeOnlyInvitesToTheCommunity) {
     Play(R"(db set ledger:remoteConfig/allow_referrals "false"
         db set ledger:bootup/gameBootupConfig/canVerifyOnDiscord false
         restart
@@ -107,7 +107,11 @@ TEST_F(ChatAndReferralPanelsTest, WithoutReferralsOrVerificationTheHomeInvitesTo
         absent #ReferralCard
         absent #DiscordCard
         expect #MoreGamesCard
-        expect #AccountSettingsRow)");
+        tap #AccountSettingsRow
+        until #AccountPanel
+        wait 1
+        expect #AdvancedSettings
+        absent #VerifyOnDiscord)");
 }
 
 TEST_F(ChatAndReferralPanelsTest, ThePlayersFiguresStandWithoutSeparatorsAndTheBonusWithThem) {
