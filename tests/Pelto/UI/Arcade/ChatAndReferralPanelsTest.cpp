@@ -48,6 +48,23 @@ TEST_F(ChatAndReferralPanelsTest, OnlyTheWayToTheChatKeepsTheCodeAndAnalyticsNev
     EXPECT_EQ(Events("discord_verify")[0]["code"], "");
 }
 
+TEST_F(ChatAndReferralPanelsTest, NothingCanBeCopiedOrSentBeforeTheCodeArrives) {
+    Play("net hold /api/v0/user/discord/generate-code");
+    OpenChatPanel();
+    Play(R"(tap #CopyCode
+        tap #VerifyOnDiscord
+        wait 0.5
+        expect #DiscordVerifyPanel
+        absent "Copied"
+        absent #SandboxSheet
+        net release
+        until #ChatCode
+        tap #CopyCode
+        expect "Copied")");
+    EXPECT_THAT(_opened, IsEmpty());
+    EXPECT_THAT(Events("discord_verify"), IsEmpty());
+}
+
 TEST_F(ChatAndReferralPanelsTest, ARefusalIsShownOnlyWhileThePanelIsOpen) {
     Play(R"(net reply /api/v0/user/discord/generate-code 200 {"status": 500, "msg": "Busy"})");
     OpenChatPanel();
