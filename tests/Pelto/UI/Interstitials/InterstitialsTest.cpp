@@ -1,3 +1,4 @@
+#include "Pelto/Core/SupportUtility.h"
 #include "Pelto/Shop/ShopService.h"
 #include "Pelto/UI/Interstitials/AvatarWonInterstitial.h"
 #include "Pelto/UI/Screenshot/ScreenshotController.h"
@@ -61,6 +62,21 @@ TEST_F(InterstitialsTest, TheCashOutCardNamesTheAmountAndLinksToTheGame) {
     EXPECT_EQ(card.Title, "I cashed out 12,500 sats from Velmora!");
     EXPECT_THAT(card.ShareMessage, testing::HasSubstr("https://"));
     EXPECT_EQ(Events("social_share").at(0)["placement"], "cashed_out");
+}
+
+TEST_F(InterstitialsTest, TheCardSharesThePlayersInvitationWhileReferralsAreAllowed) {
+    Play("db set ledger:players/{uid}/referralCode \"ADA2030X\"");
+    CashOut();
+    EXPECT_THAT(CardSharedBy("tap \"Share\"").ShareMessage,
+        testing::HasSubstr("https://invite.orvak.example/velmora?referralCode=ADA2030X&gameId=velmora"));
+    Play("tap #SandboxDismiss");
+    Interstitials().ClearCurrentInterstitial();
+
+    Play(R"(db set device:remoteConfig/active/allow_referrals "false")");
+    CashOut();
+    const std::string message = CardSharedBy("tap \"Share\"").ShareMessage;
+    EXPECT_THAT(message, testing::HasSubstr(SupportUtility::DownloadUrl()));
+    EXPECT_THAT(message, testing::Not(testing::HasSubstr("referralCode")));
 }
 
 TEST_F(InterstitialsTest, ANamedBoosterCanShareTheLargestJackpot) {
