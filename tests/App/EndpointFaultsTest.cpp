@@ -168,6 +168,8 @@ TEST_F(EndpointFaultsTest, EachSpoiledReplyEndsAsItsCallPromisesAndARepeatTakesE
     const auto tickets = [] { return Stored("events/{game}-2030-01-15/entries/{uid}/score").Int64Or(); };
     const Product gemPack = "dez.odiraduvav.uveraruzuvoz.80gems";
     int duels = 0;
+    esports.Set(inventory + "/cubes", 100'000);
+    const auto cubes = [&esports, inventory] { return esports.Get(inventory + "/cubes").Int64Or(); };
 
     const Case cases[] = {
         {"/api/v0/bootup", [] { return Yielded(Services().BootupAppChecker().PerformBootupChecks()); }, Error, Error,
@@ -211,6 +213,13 @@ TEST_F(EndpointFaultsTest, EachSpoiledReplyEndsAsItsCallPromisesAndARepeatTakesE
             },
             Error, Fallback, Error, false,
             [&esports, inventory] { return esports.Get(inventory + "/avatarSpins").Int64Or(); }},
+        {"/inventory/cubes-buy-screen",
+            [&core, token, cubes, &esports, user] {
+                // Each call stands for another screen of the same price, which the player does not have yet.
+                esports.Remove("inventories/" + user + "/avatars/screens/screen_19");
+                return Found(RequestCubesBuyScreen(token, core, static_cast<int>(cubes()), "screen_19"));
+            },
+            Error, Fallback, Error, false, cubes},
         {"/api/v0/user/referral/generate",
             [] { return Yielded(Services().ReferralService().GetOrGenerateReferralCode()); }, Error, Error, Error},
         {"/api/v0/user/discord/generate-code",
