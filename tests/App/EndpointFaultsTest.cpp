@@ -14,6 +14,7 @@
 #include "Pelto/Service/DiscordVerifyService.h"
 #include "Pelto/Service/NoConnectionHandler.h"
 #include "Pelto/Service/NostrService.h"
+#include "Pelto/Service/PlayerLocationService.h"
 #include "Pelto/Service/ReferralService.h"
 #include "Pelto/Service/ScoreService.h"
 #include "Pelto/Shop/BankService.h"
@@ -234,6 +235,24 @@ TEST_F(EndpointFaultsTest, EachSpoiledReplyEndsAsItsCallPromisesAndARepeatTakesE
         {"/api/v0/user/wallet/update",
             [] { return Ended(Services().AccountService().UpdateUsedWallet("wallet", "lnAddress", "ada@x.test")); },
             Error, Ignored, Ignored, true},
+        {"/api/v0/user/location/update",
+            [] {
+                return Ended(Services().AccountService().UpdateLocation({.status = "success", .countryCode = "DE"}));
+            },
+            Error, Ignored, Ignored, true},
+        {"/user/start-round", [] { return Yielded(Services().EsportsService().RequestStartRound({})); }, Error, Error,
+            Error},
+        {"/inventory/claim-daily-vip-rewards", [&core, token] { return Found(ClaimVipBonusCubes(token, core)); }, Error,
+            Fallback, Error},
+        {"/inventory/cubes-spin-avatar",
+            [&core, token, cubes] { return Found(RequestCubesSpinAvatar(token, core, static_cast<int>(cubes()))); },
+            Error, Fallback, Error},
+        {"/inventory/cubes-buy-color-palette",
+            [&core, token, cubes, &esports, user] {
+                esports.Remove("inventories/" + user + "/avatars/colorPalettes/palette_gold");
+                return Found(RequestCubesBuyColorPalette(token, core, static_cast<int>(cubes()), "palette_gold"));
+            },
+            Error, Fallback, Error, false, cubes},
         {"/api/v0/has-existing-pelto-account",
             [] { return Yielded(Services().AccountService().CheckForExistingGameData()); }, Error, Error, Error},
         {"/api/v0/user/profile/nostr/npub", [] { return Ended(Services().NostrService().RefreshNostrPubkey()); },
@@ -284,6 +303,24 @@ TEST_F(EndpointFaultsTest, EachSpoiledReplyEndsAsItsCallPromisesAndARepeatTakesE
             EXPECT_EQ(sent, fault == Fault::LostReply && !each.silent ? 2u : 1u);
         }
     }
+}
+
+} // namespace
+} // namespace Orvak::Pelto
+
+namespace Orvak::Pelto {
+namespace {
+
+TEST_F(EndpointFaultsTest, ADuelWhoseStartIsRepeatedAfterALostReplyCostsOneEntryFee) {
+    const std::string bolts = "inventories/" + UserId() + "/bank/bolts";
+    World().state.esports.Set(bolts, 100);
+    World().network.LoseReply("/user/start-round");
+    const auto started =
+        Await(Services().EsportsService().RequestStartDuelRound({{"type", "boltDuel"}, {"tierId", "spark"}}));
+    EXPECT_THAT(Requests("/user/start-round"), SizeIs(2));
+    EXPECT_EQ(World().state.esports.Get(bolts), 90);
+    EXPECT_EQ(World().state.esports.Get("matches/" + UserId() + "/duels").Entries().Size(), 1u);
+    EXPECT_FALSE(started.DuelId.empty());
 }
 
 } // namespace
