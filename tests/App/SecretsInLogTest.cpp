@@ -79,12 +79,26 @@ private:
     Log::Hook _hook;
 };
 
+/// The journeys save their screenshots in the working folder, which this moves to a temporary one while it lives.
+class Elsewhere final {
+public:
+    Elsewhere() { std::filesystem::current_path(_folder.Path()); }
+    Elsewhere(const Elsewhere&) = delete;
+    Elsewhere& operator=(const Elsewhere&) = delete;
+    ~Elsewhere() { std::filesystem::current_path(_home); }
+
+private:
+    std::filesystem::path _home = std::filesystem::current_path();
+    Files::TemporaryFolder _folder;
+};
+
 std::filesystem::path Journey(std::string_view name) {
     return Files::ProgramFolder() / "journeys" / name;
 }
 
 TEST(SecretsInLogTest, NoTokenPassphraseOrLinkOfAPaymentReachesTheLog) {
     Witness witness;
+    const Elsewhere elsewhere;
     // Signing in with Twitter, a cash-out through a payment link, and a level whose score is sent under the passphrase.
     for (const char* journey : {"twitter_sign_in.drive", "cash_out_lnurl.drive", "play_level.drive"}) {
         Drive::Driver driver;
