@@ -184,11 +184,16 @@ TEST(SuddenDeathTest, KilledAtRandomMomentsTheGameKeepsItsSaveAndDeliversAndPays
         const Ledger before(Read(activity.data));
         {
             Game game(activity.data, Write(activity, attempt), attempt);
-            std::this_thread::sleep_for(std::chrono::duration<double>(random.NextDouble() * activity.seconds));
-            if (!game.Ended()) {
-                game.Kill();
-                ++kills;
-                ++activity.kills;
+            if (attempt % 10 == 0) {
+                // Now and then a run is left to finish, which shows that the game still starts and plays.
+                EXPECT_EQ(game.Wait(), 0) << Files::Read(activity.folder.Path() / "drive.log").value_or("");
+            } else {
+                std::this_thread::sleep_for(std::chrono::duration<double>(random.NextDouble() * activity.seconds));
+                if (!game.Ended()) {
+                    game.Kill();
+                    ++kills;
+                    ++activity.kills;
+                }
             }
         }
         Rows rows;
