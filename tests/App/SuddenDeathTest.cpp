@@ -157,6 +157,13 @@ fs::path Write(const Activity& activity, int attempt) {
     return script;
 }
 
+/// Starts the game and leaves it alone for a while, so that what was under way can end.
+fs::path Settle(const Activity& activity) {
+    const fs::path script = activity.folder.Path() / "settle.drive";
+    Files::WriteAtomic(script, "until #PlayButton 30\nwait 5\nskip 60\nwait 5\n");
+    return script;
+}
+
 TEST(SuddenDeathTest, KilledAtRandomMomentsTheGameKeepsItsSaveAndDeliversAndPaysOnce) {
     constexpr int Kills = 100;
     std::array<Activity, 3> activities{{
@@ -183,11 +190,14 @@ TEST(SuddenDeathTest, KilledAtRandomMomentsTheGameKeepsItsSaveAndDeliversAndPays
         SCOPED_TRACE(fmt::format("{}, attempt {}", activity.name, attempt));
         const Ledger before(Read(activity.data));
         {
-            Game game(activity.data, Write(activity, attempt), attempt);
             if (attempt % 10 == 0) {
-                // Now and then a run is left to finish, which shows that the game still starts and plays.
+                // Now and then the game is started and left alone: it comes back, and settles what was under way.
+                Game game(activity.data, Settle(activity), attempt);
                 EXPECT_EQ(game.Wait(), 0) << Files::Read(activity.folder.Path() / "drive.log").value_or("");
+                const Ledger settled(Read(activity.data));
+                EXPECT_EQ(settled.purchases, settled.sales) << "A purchase that was paid for was never delivered.";
             } else {
+                Game game(activity.data, Write(activity, attempt), attempt);
                 std::this_thread::sleep_for(std::chrono::duration<double>(random.NextDouble() * activity.seconds));
                 if (!game.Ended()) {
                     game.Kill();
@@ -211,9 +221,7 @@ TEST(SuddenDeathTest, KilledAtRandomMomentsTheGameKeepsItsSaveAndDeliversAndPays
     // Started once more and left alone, each game comes back to its home screen and settles what was under way.
     for (Activity& activity : activities) {
         SCOPED_TRACE(activity.name);
-        const fs::path script = activity.folder.Path() / "settle.drive";
-        Files::WriteAtomic(script, "until #PlayButton 30\nwait 5\nskip 60\nwait 5\n");
-        EXPECT_EQ(Game(activity.data, script, 7).Wait(), 0)
+        EXPECT_EQ(Game(activity.data, Settle(activity), 7).Wait(), 0)
             << Files::Read(activity.folder.Path() / "drive.log").value_or("");
         const Ledger settled(Read(activity.data));
         EXPECT_EQ(settled.purchases, settled.sales) << "A purchase that was paid for was never delivered.";
