@@ -23,6 +23,7 @@
 #include "Pelto/UI/Arcade/ArcadeController.h"
 #include "Pelto/UI/Arcade/ArcadeFactoryStack.h"
 #include "Pelto/UI/Game/GameBarController.h"
+#include "Pelto/UI/Game/GameCanvasController.h"
 #include "Pelto/UI/Interstitials/InterstitialService.h"
 #include "Pelto/UI/Loading/LoadingController.h"
 #include "Pelto/UI/OverlayController.h"
@@ -57,6 +58,7 @@ struct PeltoSDK::Members {
     UI::Alerts::NoConnectionController noConnection{noConnectionHandler};
     UI::OverlayController overlay{core, services, arcade, noConnection, workIndicator};
     UI::Game::GameBarController gameBar{core, services, barContent, arcade.Visible()};
+    UI::GameCanvasController gameCanvas{gameBar};
 };
 
 struct PeltoSDK::LazyInstance {
@@ -165,8 +167,8 @@ void PeltoSDK::SetLeagueMode(const League::AttemptAvailableData& attempt) const 
     _members->barContent.SetValue(UI::Game::LeagueOrvakBarContent::CreateContent(attempt));
 }
 
-UI::Game::GameBarController& PeltoSDK::ResolveGameBarController() const {
-    return _members->gameBar;
+UI::GameCanvasController& PeltoSDK::ResolveGameCanvasController() const {
+    return _members->gameCanvas;
 }
 
 UI::OverlayController& PeltoSDK::ResolveOverlayController() const {

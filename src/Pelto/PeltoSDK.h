@@ -21,11 +21,9 @@ namespace Profile {
 class PlayerAbilitiesData;
 }
 namespace UI {
+class GameCanvasController;
 class LoadingController;
 class OverlayController;
-namespace Game {
-class GameBarController;
-}
 } // namespace UI
 
 /// The SDK's entry object, through which the game and the scene's components reach everything else.
@@ -90,7 +88,7 @@ public:
     void SetLeagueMode(const League::AttemptAvailableData& attempt) const;
 
     // For the SDK's canvases.
-    UI::Game::GameBarController& ResolveGameBarController() const;
+    UI::GameCanvasController& ResolveGameCanvasController() const;
     std::shared_ptr<UI::LoadingController> CreateLoadingController() const;
     UI::OverlayController& ResolveOverlayController() const;
     UI::ScreenshotController& ResolveScreenshotController() const { return Services().ScreenshotController(); }

@@ -1,4 +1,5 @@
 #include "Base/Files.h"
+#include "Sounds/Library.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <vector>
 
 namespace Orvak {
@@ -13,9 +16,11 @@ namespace {
 
 constexpr std::size_t SampleRate = 32000;
 
-std::vector<double> ReadSound(const std::string& name) {
+const std::filesystem::path Folder = Files::ProgramFolder() / "assets/Sounds";
+
+std::vector<double> ReadSound(const std::string& name, const std::filesystem::path& folder = Folder) {
     constexpr std::size_t HeaderSize = 44;
-    const std::string bytes = Files::Read(Files::ProgramFolder() / "assets/Sounds" / (name + ".wav")).value_or("");
+    const std::string bytes = Files::Read(folder / (name + ".wav")).value_or("");
     std::vector<double> samples;
     for (std::size_t at = HeaderSize; at + 1 < bytes.size(); at += 2) {
         std::int16_t sample;
@@ -67,6 +72,28 @@ TEST(SoundsTest, MusicIsEquallyLoudDoesNotClipAndLoopsWithoutASeam) {
         EXPECT_NEAR(samples.front(), continued, 0.003);
         EXPECT_GT(Peak({samples.end() - SampleRate / 50, samples.end()}), 0.005);
     }
+}
+
+TEST(SoundsTest, TheFilesAreWhatTheSynthesiserWritesNow) {
+    const Files::TemporaryFolder written;
+    std::size_t count = 0;
+    for (const Sounds::Library& library : {Sounds::Effects(), Sounds::Music()}) {
+        for (const auto& [name, clip] : library) {
+            SCOPED_TRACE(name);
+            clip.Save(written.Path() / (name + ".wav"));
+            const auto expected = ReadSound(name, written.Path());
+            const auto committed = ReadSound(name);
+            ASSERT_EQ(committed.size(), expected.size());
+            double difference = 0;
+            for (std::size_t i = 0; i < expected.size(); ++i)
+                difference = std::max(difference, std::abs(committed[i] - expected[i]));
+            // A build with other optimisations may round a sample the other way.
+            EXPECT_LE(difference, 2 / 32768.0);
+            ++count;
+        }
+    }
+    // Nothing in the folder lacks a recipe.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder), {}), count);
 }
 
 } // namespace

@@ -15,13 +15,6 @@ HomeFixture::HomeFixture() {
     Load("HomeScreen");
 }
 
-std::vector<Dynamic> HomeFixture::Events(std::string_view name) {
-    std::vector<Dynamic> found;
-    for (const auto& event : Sandbox::World::Current().cloud.Analytics().Events())
-        if (event.name == name) found.push_back(event.details);
-    return found;
-}
-
 void HomeFixture::SetGems(int gems) {
     Play(fmt::format("db set users/{{uid}}/games/{{game}}/account/bank/hardCurrency {}\n wait 0.1", gems));
 }

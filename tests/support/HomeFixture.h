@@ -12,8 +12,6 @@ protected:
     HomeFixture();
 
     static Velmora::GameDataControl& Save() { return Velmora::GameDataControl::Instance(); }
-    /// The parameters of each analytics event of that name.
-    static std::vector<Dynamic> Events(std::string_view name);
 
     void SetGems(int gems);
     /// Takes effect at once, as if it had been fetched at the start.

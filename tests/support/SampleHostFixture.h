@@ -25,15 +25,6 @@ protected:
     static Pelto::UI::Arcade::ArcadeFactoryStack& Stack() {
         return Sdk().ResolveOverlayController().ArcadeController().Stack();
     }
-
-    /// The parameters of each analytics event of that name.
-    static std::vector<Dynamic> Events(std::string_view name) {
-        std::vector<Dynamic> found;
-        for (const auto& event : World().cloud.Analytics().Events()) {
-            if (event.name == name) found.push_back(event.details);
-        }
-        return found;
-    }
 };
 
 } // namespace Orvak::Testing

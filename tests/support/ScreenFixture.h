@@ -2,6 +2,7 @@
 
 #include "Drive/Driver.h"
 #include "Pelto/PeltoSDK.h"
+#include "Sandbox/World.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,15 @@ protected:
     static Pelto::PeltoSDK& Sdk() { return Pelto::PeltoSDK::Instance(); }
     Drive::Driver& Driver() { return _driver; }
     void Play(std::string_view script) { _driver.Run(script); }
+
+    /// The parameters of each analytics event of that name.
+    static std::vector<Dynamic> Events(std::string_view name) {
+        std::vector<Dynamic> found;
+        for (const auto& event : Sandbox::World::Current().cloud.Analytics().Events()) {
+            if (event.name == name) found.push_back(event.details);
+        }
+        return found;
+    }
 
 private:
     Drive::Driver _driver;

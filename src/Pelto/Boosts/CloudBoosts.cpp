@@ -81,8 +81,13 @@ void CloudBoosts::OnFirstPage(const QuerySnapshot& page) {
 Task<> CloudBoosts::FetchNextPage() {
     const int revision = _revision;
     const DocumentQuery query = _cursor ? BoostsQuery().StartAfter(*_cursor) : BoostsQuery();
-    const QuerySnapshot page = co_await Platform::Current().cloud.Documents().Get(query);
-    if (revision == _revision) AppendPage(page, _currentBoosts.Value());
+    try {
+        const QuerySnapshot page = co_await Platform::Current().cloud.Documents().Get(query);
+        if (revision == _revision) AppendPage(page, _currentBoosts.Value());
+    } catch (const std::exception& error) {
+        // The list stays as it is, and the player may ask again.
+        PeltoAnalytics::LogException(error);
+    }
 }
 
 void CloudBoosts::AppendPage(const QuerySnapshot& page, const BoostCells& oldCells) {

@@ -61,6 +61,8 @@ TEST_F(LivesTest, ARefillIsCelebratedOnlyOnceItsPaymentHasStarted) {
     Play("tap #Refill\n wait 1\n expect \"Full\"\n expect \"5\"");
     EXPECT_EQ(std::pair(Save().NumLives(), Save().NumGems()), std::pair(5, 0));
     EXPECT_EQ(Events("no_more_live_pop_up").size(), 1U);
+    EXPECT_EQ(Events("no_more_live_pop_up")[0]["window_action"], "buyLives");
+    EXPECT_EQ(Events("view_buy_lives").size(), 1U);
 }
 
 TEST_F(LivesTest, TooFewGemsLeadThroughTheShopAndBack) {

@@ -35,6 +35,9 @@ TEST_F(ShopTest, AFailedPurchaseIsLoggedAndToldOnlyInTheShop) {
     Play("tap \"Cancel\"\n wait 1\n absent #AlertPopup");
     Play("tap #ShopButton\n tap #Gems80/Buy\n tap \"Decline payment\"\n until \"Payment was declined.\"");
     EXPECT_EQ(Events("purchase_failed").size(), 2U);
+    ASSERT_EQ(Events("initiate_purchase").size(), 2U);
+    EXPECT_EQ(Events("initiate_purchase")[1]["product_id"], std::string(Products::GemPacks[0].id));
+    EXPECT_EQ(Events("view_shop").size(), 1U);
     EXPECT_EQ(Save().NumGems(), 0);
 }
 

@@ -19,6 +19,17 @@ TEST_F(UpgradeSkillsPopupTest, BuysATierOrLeadsThroughTheShop) {
         until #UpgradeSkillsPopup)");
     EXPECT_EQ(Save().SkillTier(SkillType::LivesLimit), 1);
     EXPECT_EQ(std::pair(Save().NumLives(), Save().NumCoins()), std::pair(6, 0));
+
+    // One purchase, told with what it cost and what is left; the detour to the shop buys nothing.
+    const std::vector<Dynamic> purchases = Events("skills_purchase");
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_EQ(purchases[0]["coins_spent"], skill.CostForTier(1));
+    EXPECT_EQ(purchases[0]["skill_purchased"], "livesLimit");
+    EXPECT_EQ(purchases[0]["skill_purchased_lvl"], 1);
+    EXPECT_EQ(purchases[0]["balance_coins"], 0);
+    EXPECT_EQ(purchases[0]["skill_liveslimit_lvl"], 1);
+    EXPECT_EQ(Events("view_skills").size(), 1u);
+    EXPECT_EQ(Events("view_shop").size(), 1u);
 }
 
 TEST_F(UpgradeSkillsPopupTest, DescribesTheNextTierUntilTheTop) {

@@ -125,6 +125,7 @@ TEST_F(LeavingTheAccount, DeletionRemovesThePlayer) {
     EXPECT_TRUE(Stored(user).IsNull());
     EXPECT_FALSE(Auth().User().IsSignedIn());
     EXPECT_EQ(FatalError(), "");
+    EXPECT_EQ(Events("delete_account").at(0)["service"], "google");
 }
 
 TEST_F(LeavingTheAccount, AFailedDeletionPutsTheDatabaseBackOnline) {

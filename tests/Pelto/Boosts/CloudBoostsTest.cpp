@@ -1,5 +1,8 @@
 #include "Pelto/Boosts/CloudBoosts.h"
 
+#include "Base/Json.h"
+#include "Pelto/Core/DataObject.h"
+
 #include "Pelto/Localization/PeltoStrings.h"
 #include "Pelto/Shop/ShopService.h"
 #include "Pelto/UI/Arcade/Cells/BoostCellController.h"
@@ -68,6 +71,50 @@ TEST_F(CloudBoostsTest, PagesByTenAndALiveChangeGoesBackToTheFirstPage) {
     EXPECT_EQ(Cells()[0]->TimeSinceBoost().Value(), "1m");
     EXPECT_EQ(all.back()->TimeSinceBoost().Value(), "12h");
     EXPECT_THAT(Reports(), IsEmpty());
+}
+
+TEST_F(CloudBoostsTest, AMissingFieldFallsBackAndOnlyAMistypedTextSpoilsThePage) {
+    const struct {
+        DynamicMap fields;
+        bool isAnonymous;
+        BoostData::BoostType type;
+        std::size_t reports; ///< Of the amount, the type and the time, those missing or mistyped.
+    } cases[] = {
+        {{}, true, BoostData::BoostType::Start, 3},
+        {{{"anonymous", false}, {"boostType", "iap"}, {"amount", 5}, {"createdAt", Clock::UtcNow()}}, false,
+            BoostData::BoostType::Iap, 0},
+        {{{"anonymous", true}, {"boostType", "start"}, {"amount", 5}, {"createdAt", Clock::UtcNow()}}, true,
+            BoostData::BoostType::Start, 0},
+        {{{"boostType", "gift"}, {"amount", "five"}, {"createdAt", 5}}, true, BoostData::BoostType::Start, 2},
+        {{{"boostType", 7}, {"amount", 5}, {"createdAt", Clock::UtcNow()}}, true, BoostData::BoostType::Start, 1},
+    };
+    for (const auto& [fields, isAnonymous, type, reports] : cases) {
+        SCOPED_TRACE(Json::Write(fields));
+        const std::size_t reportsBefore = Reports().size();
+        const BoostData boost("b", DocumentDataObject(Dynamic(fields)));
+        EXPECT_EQ(boost.IsAnonymous, isAnonymous);
+        EXPECT_EQ(boost.Type, type);
+        EXPECT_EQ(Reports().size() - reportsBefore, reports);
+    }
+
+    Documents().Set(Today + "/publicBoosts/odd", DynamicMap{{"orvakId", 5}, {"createdAt", Clock::UtcNow()}});
+    Advance(0.1);
+    EXPECT_THAT(Cells(), IsEmpty());
+    Documents().Remove(Today + "/publicBoosts/odd");
+    Advance(0.1);
+    EXPECT_THAT(Cells(), SizeIs(10));
+}
+
+TEST_F(CloudBoostsTest, ANextPageThatCannotBeReadLeavesTheListAsItWas) {
+    Documents().Set(Today + "/publicBoosts/odd", DynamicMap{{"orvakId", 5}, {"createdAt", StartTime - 48h}});
+    Advance(0.1);
+    ASSERT_THAT(Cells(), SizeIs(10));
+    const std::size_t reportsBefore = Reports().size();
+    Boosts().ShowMoreBoosts();
+    Advance(0.1);
+    EXPECT_THAT(Cells(), SizeIs(10));
+    EXPECT_TRUE(Boosts().HasMoreBoosts().Value());
+    EXPECT_GT(Reports().size(), reportsBefore);
 }
 
 TEST_F(CloudBoostsTest, ADrawThatOpensAtMidnightCanBePagedToo) {

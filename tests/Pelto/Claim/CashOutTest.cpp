@@ -273,6 +273,7 @@ TEST_F(CashOutTest, OddRepliesAreReportedAndABadHttpStatusIsFatal) {
         {"null", "Failure with LnAddress, result is null", false},
         {R"({"status": 401})", "Failure with LnAddress: 401", true},
         {R"({"status": 200})", "Failure with LnAddress: 200", true},
+        {"", "Failure with LnAddress, result is null", false},
     };
     for (const auto& [body, report, controlsStayOff] : cases) {
         World().network.ReplyOnce(AddressPath, 200, body);

@@ -91,6 +91,7 @@ TEST_F(CloudProfileTest, ANostrKeySurvivesARefusedEditAndAFailedRefreshIsSilent)
     World().network.ReplyOnce("/npub", 400, R"({"status": 400, "msg": "Not a key"})");
     EXPECT_EQ(Await(nostr.EditNostrPubkey("npubx")).message, "Not a key");
     EXPECT_EQ(nostr.NostrPubkey().Value(), key);
+    EXPECT_EQ(Events("edit_nostr_public_key").size(), 1u);
 
     World().network.ReplyOnce("/npub", 500, "");
     Await(nostr.RefreshNostrPubkey());

@@ -61,6 +61,16 @@ TEST_F(OverlayTest, PopupsStackAndTheBackKeyTakesOneAtATimeBeforeItReachesTheGam
     EXPECT_EQ(gameBacks, 1);
 }
 
+// No feature of the SDK asks for this widget yet, so it is shown here.
+TEST_F(OverlayTest, ACountOfCubesCanStandAboveTheButtons) {
+    Popups::ShowAlert(Core().PopupsStack(), {.Title = "Out of cubes", .PrimaryButtonTitle = "OK"},
+        std::make_shared<Popups::NoCubesPopupWidgetController>("0 cubes left"));
+    driver.Run(R"(until "0 cubes left"
+        expect "Out of cubes"
+        tap "OK"
+        absent #Popup)");
+}
+
 TEST_F(OverlayTest, TheFatalAlertShowsTheMessageAsItIsAndCanOnlyBeLeftByQuitting) {
     OverlayCanvas::Create();
     Core().ShowFatalError("Status code: <b>500</b>");

@@ -54,6 +54,12 @@ TEST_F(MicroTasksTest, OnlyEveryQuestionAnsweredCompletesATaskAndTheFirstVerdict
     const Answers firstTwice = [](const DynamicList& answers) {
         return DynamicList{answers[0], answers[0], answers[1]};
     };
+    const Answers lastTooLate = [](const DynamicList& answers) {
+        DynamicList late = answers;
+        late[2] = late[2].Clone();
+        late[2].Set("finishedAtUnixMs", ToUnixMilliseconds(Clock::UtcNow() + std::chrono::minutes(31)));
+        return late;
+    };
     const struct {
         std::string status;
         Answers answers;
@@ -62,6 +68,7 @@ TEST_F(MicroTasksTest, OnlyEveryQuestionAnsweredCompletesATaskAndTheFirstVerdict
     } cases[] = {
         {"complete", firstTwo, false, "incomplete"},
         {"complete", firstTwice, false, "incomplete"},
+        {"complete", lastTooLate, false, "incomplete"},
         {"complete", all, true, "incomplete"},
         {"cancelled", firstTwo, false, "cancelled"},
         {"complete", all, false, "completed"},

@@ -110,7 +110,10 @@ private:
             Device().Set(MembershipEnd, ToUnixMilliseconds(Clock::UtcNow() + std::chrono::days(days)));
             RestorePurchases();
         } else {
-            co_await PeltoSDK::Instance().ShopService().DeliverProduct(product.id, product.receipt);
+            // Like any host, it hands the boost that the purchase bought to the SDK, which may thank the booster.
+            PeltoSDK& sdk = PeltoSDK::Instance();
+            const auto reply = co_await sdk.ShopService().DeliverProduct(product.id, product.receipt);
+            if (reply && reply->boost) sdk.BoostPurchaseMade(reply->eventId, *reply->boost);
         }
         _store.ConfirmPendingPurchase(product.id);
         OnProductDeliveredCallback(product.id);

@@ -1,8 +1,5 @@
 #include "Drive/Command.h"
 #include "Drive/Driver.h"
-#include "Pelto/Auth/AuthControl.h"
-#include "Pelto/PeltoCore.h"
-#include "Pelto/PeltoSDK.h"
 
 namespace Orvak::Drive {
 namespace {
@@ -26,12 +23,6 @@ void SetPaused(Driver& driver, Arguments&) {
     driver.Step();
 }
 
-/// As the account panel's button does, without its alert.
-void SignOut(Driver& driver, Arguments&) {
-    Pelto::PeltoSDK::Instance().Core().AuthControl().SignOutUser();
-    driver.Step();
-}
-
 void Allow(Driver& driver, Arguments& arguments) {
     driver.Allow(arguments.Word());
 }
@@ -46,7 +37,6 @@ constexpr Command Table[] = {
     {"restart", "", "quit the game and launch it again", Restart},
     {"pause", "", "send it to the background, where no frames run", SetPaused<true>},
     {"resume", "", "bring it back", SetPaused<false>},
-    {"sign-out", "", "sign the player out", SignOut},
     {"allow", "\"text\"", "announce errors that contain this text", Allow},
     {"include", "FILE", "run another script", Include},
 };

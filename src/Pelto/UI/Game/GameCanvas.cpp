@@ -5,6 +5,7 @@
 #include "Engine/Ui/Canvas.h"
 #include "Pelto/PeltoSDK.h"
 #include "Pelto/UI/Game/GameBar.h"
+#include "Pelto/UI/Game/GameCanvasController.h"
 #include "Pelto/UI/Helpers/Scalers.h"
 #include "Pelto/UI/InterfaceConstants.h"
 
@@ -15,7 +16,7 @@ GameCanvas& GameCanvas::Create() {
 }
 
 void GameCanvas::OnCreated() {
-    Ui::Create<Game::GameBar>(Owner()).Setup(PeltoSDK::Instance().ResolveGameBarController());
+    Ui::Create<Game::GameBar>(Owner()).Setup(PeltoSDK::Instance().ResolveGameCanvasController().GameBarController());
 }
 
 Rect GameCanvas::SafeArea() {

@@ -196,9 +196,9 @@ void LoadingController::SetupDatabaseReferences() {
     _services.CloudTournament().SetupDatabaseReferences(config);
     _services.CloudPrizes().SetupDocumentReference();
     _services.CloudBoosts().SetupDatabaseReferences();
-    _services.SupportedGamesService().SetupDatabaseReferences();
     _services.CloudSettings().SetupDatabaseReference(config);
     _services.LeagueService().SetupDatabaseReference();
+    _services.SupportedGamesService().SetupDatabaseReferences();
     _services.EsportsService().SetupDatabaseReference();
     _services.BettingService().SetupDatabaseReference();
     _services.AvatarService().SetupDatabaseReference();

@@ -22,7 +22,9 @@ Reply ClaimAdReward(Backend& backend, const Request& request) {
 
     Tree& database = backend.state.database;
     const std::string bank = backend.BankPath(request.userId);
-    if (backend.IsFirstTime("ads", adId) && !HasReachedLimit(database.Get(bank + "/watchedAds"), placement, rule)) {
+    // An ad's id comes from the client, so another player's use of it must not use up this player's reward.
+    if (backend.IsFirstTime("ads", request.userId + '/' + adId) &&
+        !HasReachedLimit(database.Get(bank + "/watchedAds"), placement, rule)) {
         database.Add(bank + "/hardCurrency", rule.At("gems").AsInt());
         database.Set(bank + "/watchedAds/" + backend.state.NewId("watch"),
             DynamicMap{{"adId", adId}, {"placementId", placement}, {"watchDate", Backend::Now()}});

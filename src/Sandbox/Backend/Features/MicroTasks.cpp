@@ -2,6 +2,7 @@
 #include "Sandbox/Backend/Features.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Orvak::Sandbox {
 namespace {
@@ -51,7 +52,8 @@ Reply RequestTask(Backend& backend, const Request& request) {
             {"type", "boolean"},
         });
     }
-    ledger.Set(TaskPath(userId, taskId), DynamicMap{{"jobIds", jobIds}, {"requestedAt", Backend::Now()}});
+    ledger.Set(TaskPath(userId, taskId),
+        DynamicMap{{"jobIds", jobIds}, {"requestedAt", Backend::Now()}, {"expiresAt", expiresAt}});
     return Answer("started", {{"taskId", taskId}, {"jobs", jobs}});
 }
 
@@ -61,7 +63,10 @@ bool IsComplete(const Request& request, const Dynamic& task) {
     const DynamicList& answers = request.Member("answers").Items();
     const DynamicList& jobIds = task.At("jobIds").Items();
     if (answers.size() != jobIds.size()) return false;
-    return std::ranges::all_of(jobIds, [&](const Dynamic& jobId) {
+    // Tasks handed out before expiry was recorded keep no time limit.
+    const std::int64_t expiresAt = task["expiresAt"].Int64Or(std::numeric_limits<std::int64_t>::max());
+    const auto isInTime = [&](const Dynamic& answer) { return answer["finishedAtUnixMs"].Int64Or() <= expiresAt; };
+    return std::ranges::all_of(answers, isInTime) && std::ranges::all_of(jobIds, [&](const Dynamic& jobId) {
         return std::ranges::count_if(answers,
                    [&](const Dynamic& answer) { return answer["jobId"] == jobId && answer["answer"].IsBool(); }) == 1;
     });

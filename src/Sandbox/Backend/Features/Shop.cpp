@@ -41,6 +41,11 @@ Reply DeliverPlayProduct(Backend& backend, const Request& request) {
     const Dynamic product = SeedEntry("Products", "productId", productId);
     if (product.IsNull() || backend.state.ledger.Get("storeSales/" + token) != productId)
         Refuse(400, "The store knows of no such purchase");
+    // A purchase belongs to the player who redeemed it first; a repeat is theirs alone.
+    const std::string buyer = "storeBuyers/" + token;
+    if (const Dynamic owner = backend.state.ledger.Get(buyer); !owner.IsNull() && owner != request.userId)
+        Refuse(409, "This purchase belongs to another player");
+    backend.state.ledger.Set(buyer, request.userId);
     return Reply::Ok(backend.Once("purchases", token, [&] { return Deliver(backend, request.userId, product); }));
 }
 

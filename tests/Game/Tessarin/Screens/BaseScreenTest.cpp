@@ -46,6 +46,20 @@ TEST_F(BaseScreenTest, PopupsCloseOnceInAnyOrderAndTheMusicIsLowUntilTheLastHasG
     EXPECT_FLOAT_EQ(Music<BackgroundMusic>().Volume(), 0.12f);
 }
 
+TEST_F(BaseScreenTest, EachScreenAndPopupReportsEveryShowing) {
+    Screen().OpenPopupOnce<SettingsPopup>();
+    Screen().OpenPopupOnce<SettingsPopup>();
+    Play("wait 0.5");
+    ScreenTransition{"LevelScreen"}.PerformTransition();
+    Play("wait 1.5");
+    ScreenTransition{"HomeScreen"}.PerformTransition();
+    Play("wait 1.5");
+
+    const std::pair<const char*, std::size_t> shown[] = {
+        {"view_dashboard", 2}, {"view_settings", 1}, {"view_levels", 1}};
+    for (const auto& [name, count] : shown) EXPECT_EQ(Events(name).size(), count) << name;
+}
+
 TEST_F(BaseScreenTest, ASecondTransitionDoesNotOvertakeTheFirst) {
     ScreenTransition{"LevelScreen"}.PerformTransition();
     Play("wait 0.4");

@@ -79,6 +79,12 @@ TEST_F(GameScreenTest, ARestartFromThePauseCallsOffTheEndOfTheOldRound) {
     Play("tap \"Continue\"\n wait 3\n absent #OutOfBubblesPopup");
     EXPECT_TRUE(Field().CanPlayerShoot());
     EXPECT_EQ(Field().State().Moves, 0);
+
+    const std::vector<Dynamic> starts = Events("level_start");
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0]["level"], 902);
+    EXPECT_EQ(starts[1]["level"], 902);
+    EXPECT_NE(starts[0]["round_id"], starts[1]["round_id"]);
 }
 
 TEST_F(GameScreenTest, ABoosterButtonSpendsABoosterOrOffersSome) {
@@ -100,6 +106,8 @@ TEST_F(GameScreenTest, InRelaxModeABoosterHasOneUseAndARetryStartsAfresh) {
 
     Field().Logic().RestartGame();
     Play("wait 0.1\n absent #circleBomb/Locked");
+    EXPECT_EQ(Events("level_start").size(), 2u);
+    EXPECT_EQ(Events("level_start").at(0)["level"], 0);
     EXPECT_EQ(GameScreen::Current()->Canvas().Find("Score")->Get<Ui::LabelWidget>()->Text(), "0");
 }
 

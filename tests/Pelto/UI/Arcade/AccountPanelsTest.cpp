@@ -3,11 +3,13 @@
 #include "Pelto/Account/CloudAccount.h"
 #include "Pelto/Auth/AuthControl.h"
 #include "Pelto/Core/JobRunner.h"
+#include "Pelto/Iap/IapService.h"
 #include "Pelto/PeltoServices.h"
 #include "Pelto/Tournament/CloudTournament.h"
 #include "Pelto/UI/Popups/Account/EditNostrPubkeyPopupController.h"
 #include "Sandbox/World.h"
 #include "support/HomeFixture.h"
+#include "support/SampleHostFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -232,6 +234,17 @@ TEST_F(AccountPanelsTest, OnlyAKeyThatBeginsWithNpubIsOffered) {
         {" npub1", "A public key begins with npub."},
     };
     for (const auto& [key, error] : cases) EXPECT_EQ(Popup::ValidatePubkey(key), error) << key;
+}
+
+class AccountPanelWithStoreTest : public SampleHostFixture {};
+
+TEST_F(AccountPanelWithStoreTest, AMemberManagesTheMembershipButIsNeverOfferedARestore) {
+    Stack().OpenAccountPanel();
+    Play("wait 1\nabsent #ManageSubscription\nabsent #RestorePurchases");
+    Play("db set device:membership/expiresAt 1999999999000");
+    Sdk().IapService().RestorePurchases();
+    Play("wait 0.5\nexpect #ManageSubscription\nabsent #RestorePurchases");
+    EXPECT_TRUE(Sdk().IapService().CanRestorePurchases().Value());
 }
 
 } // namespace

@@ -20,6 +20,11 @@ protected:
     void OpenChatPanel() { OpenCard("DiscordButton", "DiscordVerifyPanel"); }
     void OpenReferralPanel() { OpenCard("ReferralCard", "ReferralPanel"); }
 
+    ChatAndReferralPanelsTest() {
+        _opening = Sandbox::World::Current().phone.UrlOpened.Connect(
+            [this](const std::string& url) { _opened.push_back(url); });
+    }
+
     static std::string Code() { return Sdk().Services().DiscordVerifyService().VerificationCode().Value(); }
     static std::vector<Dynamic> Events(std::string_view name) {
         std::vector<Dynamic> found;
@@ -27,6 +32,9 @@ protected:
             if (event.name == name) found.push_back(event.details);
         return found;
     }
+
+    std::vector<std::string> _opened;
+    Connection _opening;
 };
 
 TEST_F(ChatAndReferralPanelsTest, OnlyTheWayToTheChatKeepsTheCodeAndAnalyticsNeverHearIt) {
@@ -38,6 +46,36 @@ TEST_F(ChatAndReferralPanelsTest, OnlyTheWayToTheChatKeepsTheCodeAndAnalyticsNev
     EXPECT_NE(Code(), "");
     ASSERT_THAT(Events("discord_verify"), SizeIs(1));
     EXPECT_EQ(Events("discord_verify")[0]["code"], "");
+}
+
+TEST_F(ChatAndReferralPanelsTest, WhereVerifyingIsOffTheCardOnlyLeadsToTheGamesChat) {
+    Sandbox::World::Current().state.ledger.Set("bootup/gameBootupConfig/canVerifyOnDiscord", false);
+    Play("restart\nuntil #GameBar/MenuButton\nwait 2\ntap #GameBar/MenuButton\nuntil #HomePanel\nwait 1");
+    std::string opened;
+    const Connection listening =
+        Sandbox::World::Current().phone.UrlOpened.Connect([&](const std::string& url) { opened = url; });
+    Play("absent #DiscordCard\nscroll #CommunityCard\ntap #CommunityButton\nwait 0.5\nexpect #HomePanel");
+
+    EXPECT_THAT(opened, HasSubstr("chat.example.com/velmora"));
+    ASSERT_THAT(Events("external_link"), SizeIs(1));
+    EXPECT_EQ(Events("external_link")[0]["link_name"], "discord");
+}
+
+TEST_F(ChatAndReferralPanelsTest, NothingCanBeCopiedOrSentBeforeTheCodeArrives) {
+    Play("net hold /api/v0/user/discord/generate-code");
+    OpenChatPanel();
+    Play(R"(tap #CopyCode
+        tap #VerifyOnDiscord
+        wait 0.5
+        expect #DiscordVerifyPanel
+        absent "Copied"
+        absent #SandboxSheet
+        net release
+        until #ChatCode
+        tap #CopyCode
+        expect "Copied")");
+    EXPECT_THAT(_opened, IsEmpty());
+    EXPECT_THAT(Events("discord_verify"), IsEmpty());
 }
 
 TEST_F(ChatAndReferralPanelsTest, ARefusalIsShownOnlyWhileThePanelIsOpen) {
@@ -72,6 +110,38 @@ TEST_F(ChatAndReferralPanelsTest, AVerificationWhileThePanelIsOpenTakesTheReward
         absent "4."
         expect "The code works once. Come back here for a new one."
     )");
+}
+
+TEST_F(ChatAndReferralPanelsTest, AVerifiedPlayersCardLeadsIntoTheGamesChat) {
+    Play(R"(db set users/{uid}/profile/discord/discordId "member-1"
+        tap #GameBar/MenuButton
+        until #HomePanel
+        wait 1
+        scroll #DiscordCard
+        expect "You are verified"
+        tap #DiscordButton
+        wait 0.5
+        absent #DiscordVerifyPanel)");
+    EXPECT_THAT(_opened, ElementsAre(HasSubstr("chat.example.com/velmora")));
+}
+
+TEST_F(ChatAndReferralPanelsTest, WithoutReferralsOrVerificationTheArcadeOnlyInvitesToTheCommunity) {
+    Play(R"(db set ledger:remoteConfig/allow_referrals "false"
+        db set ledger:bootup/gameBootupConfig/canVerifyOnDiscord false
+        restart
+        until #GameBar/MenuButton
+        tap #GameBar/MenuButton
+        until #HomePanel
+        wait 1
+        scroll #CommunityCard
+        absent #ReferralCard
+        absent #DiscordCard
+        expect #MoreGamesCard
+        tap #AccountSettingsRow
+        until #AccountPanel
+        wait 1
+        expect #AdvancedSettings
+        absent #VerifyOnDiscord)");
 }
 
 TEST_F(ChatAndReferralPanelsTest, ThePlayersFiguresStandWithoutSeparatorsAndTheBonusWithThem) {

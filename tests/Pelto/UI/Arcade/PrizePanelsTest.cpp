@@ -1,5 +1,8 @@
 #include "Pelto/UI/Arcade/Sections/DailyDraw/DailyDrawPrizesSection.h"
+#include "Sandbox/World.h"
 #include "support/ScreenFixture.h"
+
+#include <gmock/gmock.h>
 
 namespace Orvak::Pelto::UI::Arcade {
 namespace {
@@ -7,6 +10,8 @@ namespace {
 class PrizePanelsTest : public Testing::ScreenFixture {
 protected:
     using ScreenFixture::ScreenFixture;
+
+    static Sandbox::World& World() { return Sandbox::World::Current(); }
 
     void OpenClaimPanel() { Play("tap #GameBar/SatsPill\nuntil #ClaimPanel\nwait 1"); }
 };
@@ -42,10 +47,15 @@ TEST_F(PrizePanelsTest, TheSponsoredCardGoesOnceItsAppCanBeOpened) {
     OpenClaimPanel();
     Play(R"(
         expect #SponsoredWallet
+        tap "Try it"
+        wait 0.5
+        tap #SandboxDismiss
         db set games/{game}/settings/wallets/supportedWallets/pearl/metadata/lnaddress/urlSchemePath/android "kelp://"
         gone #SponsoredWallet
         expect #Claim_pearl
     )");
+    EXPECT_THAT(Events("wallet_download"),
+        testing::ElementsAre(Dynamic(DynamicMap{{"wallet", "pearl"}, {"placement", "claim"}})));
 }
 
 TEST_F(WithoutWalletsTest, OnlyRecommendationsRemain) {
@@ -57,6 +67,21 @@ TEST_F(WithoutWalletsTest, OnlyRecommendationsRemain) {
         expect "Cash out in USD"
         expect "Rather keep your bitcoin? Try Pouch."
     )");
+}
+
+TEST_F(WithoutWalletsTest, EachRecommendationReportsItsDownloadByPlacement) {
+    OpenClaimPanel();
+    std::vector<std::string> opened;
+    const Connection listening =
+        World().phone.UrlOpened.Connect([&](const std::string& url) { opened.push_back(url); });
+    Play("scroll #FiatWallet\ntap #FiatWallet/Download\nwait 0.5\ntap #SandboxDismiss\nwait 0.5");
+    Play("scroll #BitcoinWallet\ntap #BitcoinWallet/Download\nwait 0.5");
+
+    std::vector<std::string> downloads;
+    for (const Dynamic& event : Events("wallet_download"))
+        downloads.push_back(event["placement"].StringOr() + ' ' + event["wallet"].StringOr());
+    EXPECT_THAT(downloads, testing::ElementsAre("fiat_recommended harbour", "btc_recommended pouch"));
+    EXPECT_EQ(opened.size(), 2u);
 }
 
 TEST_F(PrizePanelsTest, NothingCanBeClaimedWhilePayoutsAreOffline) {

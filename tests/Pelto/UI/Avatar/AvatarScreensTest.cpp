@@ -13,9 +13,12 @@
 #include "support/ScreenFixture.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace Orvak::Pelto::Avatar {
 namespace {
+
+using testing::ElementsAre;
 
 /// A player with an avatar, 3 free spins and 500 cubes, on the arcade's home panel.
 class AvatarScreensTest : public Testing::ScreenFixture {
@@ -66,6 +69,7 @@ TEST_F(AvatarScreensTest, TheSpinCountDropsOnlyWhenTheReelsHaveStopped) {
 
     Play("until \"2 free spins left\"\nexpect \"Spin again\"");
     EXPECT_EQ(Avatars().CurrentBody().Value()->id, "body_1");
+    EXPECT_THAT(Events("avatar_spin"), ElementsAre(Dynamic(DynamicMap{{"free_spin", 1}, {"free_spins_remaining", 2}})));
 }
 
 TEST_F(AvatarScreensTest, ARefusedFreeSpinDoesNotLeaveTheButtonLookingFree) {
@@ -74,6 +78,19 @@ TEST_F(AvatarScreensTest, ARefusedFreeSpinDoesNotLeaveTheButtonLookingFree) {
     SetInventory("bank/avatarSpins", "0");
     Play("absent \"3 free spins left\"\nexpect \"50\"\ntap #SpinButton\nwait 1");
     ExpectBank("cubes", 450);
+    EXPECT_THAT(Events("avatar_spin"), ElementsAre(Dynamic(DynamicMap{{"free_spin", 0}, {"free_spins_remaining", 0}})));
+}
+
+TEST_F(AvatarScreensTest, TooFewCubesOfferTheShopAndReportTheAnswer) {
+    SetInventory("bank", R"({"avatarSpins": 0, "cubes": 10})");
+    OpenSlotMachine();
+    Play("tap #SpinButton\nuntil \"Not enough cubes\"\ntap \"Cancel\"\nwait 0.5\nabsent #Popup");
+    Play("tap #SpinButton\nuntil \"Go to shop\"\ntap \"Go to shop\"\nuntil #StorePanel\nabsent #Popup");
+    ExpectBank("cubes", 10);
+    std::vector<std::string> actions;
+    for (const Dynamic& event : Events("out_of_cubes_popup")) actions.push_back(event["action"].StringOr());
+    EXPECT_THAT(actions, ElementsAre("cancel_shop", "open_shop"));
+    EXPECT_THAT(Events("avatar_spin"), testing::IsEmpty());
 }
 
 TEST_F(AvatarScreensTest, WithoutAPriceNoCubesAreSpent) {
@@ -145,6 +162,12 @@ TEST_F(AvatarScreensTest, TheGridSortsPagesAndMarksWhatIsWorn) {
     Avatars().SetCurrentScreen({{"old7", "legendary"}});
     EXPECT_FALSE(tile(0)->IsActive().Value());
     EXPECT_TRUE(tile(1)->IsActive().Value());
+}
+
+TEST_F(AvatarScreensTest, SharingTheAvatarIsReportedByItsPlacement) {
+    OpenProfile();
+    Play("tap \"Share\"\nuntil \"Picture saved\"");
+    EXPECT_THAT(Events("social_share"), ElementsAre(Dynamic(DynamicMap{{"placement", "share_avatar"}})));
 }
 
 TEST_F(AvatarScreensTest, CardsAskedForTogetherEachGetAnOpaquePicture) {

@@ -1,3 +1,4 @@
+#include "Pelto/Core/SupportUtility.h"
 #include "Pelto/Shop/ShopService.h"
 #include "Pelto/UI/Interstitials/AvatarWonInterstitial.h"
 #include "Pelto/UI/Screenshot/ScreenshotController.h"
@@ -63,6 +64,21 @@ TEST_F(InterstitialsTest, TheCashOutCardNamesTheAmountAndLinksToTheGame) {
     EXPECT_EQ(Events("social_share").at(0)["placement"], "cashed_out");
 }
 
+TEST_F(InterstitialsTest, TheCardSharesThePlayersInvitationWhileReferralsAreAllowed) {
+    Play("db set ledger:players/{uid}/referralCode \"ADA2030X\"");
+    CashOut();
+    EXPECT_THAT(CardSharedBy("tap \"Share\"").ShareMessage,
+        testing::HasSubstr("https://invite.orvak.example/velmora?referralCode=ADA2030X&gameId=velmora"));
+    Play("tap #SandboxDismiss");
+    Interstitials().ClearCurrentInterstitial();
+
+    Play(R"(db set device:remoteConfig/active/allow_referrals "false")");
+    CashOut();
+    const std::string message = CardSharedBy("tap \"Share\"").ShareMessage;
+    EXPECT_THAT(message, testing::HasSubstr(SupportUtility::DownloadUrl()));
+    EXPECT_THAT(message, testing::Not(testing::HasSubstr("referralCode")));
+}
+
 TEST_F(InterstitialsTest, ANamedBoosterCanShareTheLargestJackpot) {
     Boost({.amount = 1, .id = "b1", .jackpots = {{.amount = 900}, {.amount = 4000}}});
     Play("net reply /event/e1/boost/b1/anonymous 200 {}\ntap \"Yes, show my name\"\nuntil \"View boosts\"\nwait 0.6");
@@ -76,6 +92,22 @@ TEST_F(InterstitialsTest, TheBoostClosesUnlessAYesIsAnsweredWithExactly200) {
         Boost();
         Play("net reply /anonymous " + answer + "\nwait 1\nabsent #PurchaseInterstitial");
     }
+}
+
+TEST_F(InterstitialsTest, ARefusedChoiceLeavesTheBoostOpenUntilThePlayerClosesIt) {
+    Boost();
+    Play(R"(allow "Status code: 500"
+            net reply /anonymous 500 {}
+            tap "Yes, show my name"
+            wait 1
+            expect #PurchaseInterstitial
+            absent "View boosts"
+            tap "Stay anonymous"
+            wait 1
+            expect #PurchaseInterstitial
+            back
+            wait 1
+            absent #PurchaseInterstitial)");
 }
 
 TEST_F(InterstitialsTest, NoBoostIsAnnouncedOnceTheJackpotIsAtItsMaximum) {

@@ -3,6 +3,8 @@
 #include "Sandbox/Backend/Features/Rewards.h"
 #include "support/SampleHostFixture.h"
 
+#include <gmock/gmock.h>
+
 namespace Orvak::Testing {
 namespace {
 
@@ -83,6 +85,12 @@ TEST_F(StartUpInterstitialsTest, ASlowStartUpShowsNoneAndKeepsThePrizeForTheNext
     Play("expect \"You won 1 sat!\"");
 }
 
+TEST_F(StartUpInterstitialsTest, APrizeIsMarkedSeenBeforeItsInterstitialIsReady) {
+    Win(40);
+    EXPECT_EQ(Relaunch("net hold /referral/generate"), "");
+    EXPECT_EQ(Relaunch(), "");
+}
+
 TEST_F(StartUpInterstitialsTest, AFreeSpinIsOfferedOnlyAfterACashOut) {
     WearAnAvatar();
     EXPECT_EQ(Relaunch(), "");
@@ -105,6 +113,39 @@ TEST_F(StartUpInterstitialsTest, APromotionKeepsToItsDatesAndItsAudience) {
     EXPECT_EQ(Relaunch(), "Promo");
     Play("expect \"Come back\"");
     EXPECT_EQ(LinkOpenedBy("tap \"Play Reef Dash\"\nwait 0.5"), "example.orvak.reefdash://open");
+
+    // Each promotion reports one answer, its button's, however it is closed afterwards.
+    Play("tap #SandboxDismiss\nwait 0.5\ntap #Close\nwait 1\nabsent #PromoInterstitial");
+    const auto answer = [](int installed) {
+        return Dynamic(DynamicMap{{"current_game", Sdk().GameId()}, {"cross_promo_game", "reefdash"},
+            {"cross_promo_game_installed", installed}, {"allow", 1}});
+    };
+    EXPECT_THAT(Events("cross_promo_pop_up"), testing::ElementsAre(answer(0), answer(1)));
+}
+
+TEST_F(StartUpInterstitialsTest, APromotionClosedUnansweredReportsARefusal) {
+    Promote("spring");
+    EXPECT_EQ(Relaunch(), "Promo");
+    Play("tap #Close\nwait 1\nabsent #PromoInterstitial");
+    ASSERT_EQ(Events("cross_promo_pop_up").size(), 1u);
+    EXPECT_EQ(Events("cross_promo_pop_up")[0]["allow"], 0);
+}
+
+TEST_F(StartUpInterstitialsTest, APromotionLogsOnceWhetherTakenUpOrDismissed) {
+    const auto allowsAfter = [&](const std::string& id, const std::string& script) {
+        Promote(id);
+        EXPECT_EQ(Relaunch(), "Promo");
+        Play(script + "\nwait 1\nabsent #PromoInterstitial");
+        std::string allows;
+        for (const Dynamic& event : Events("cross_promo_pop_up"))
+            allows += std::to_string(event["allow"].IntOr()) + ' ';
+        return allows;
+    };
+    const std::string download = "tap \"Download Reef Dash\"\nuntil #SandboxDismiss\ntap #SandboxDismiss\nwait 0.5\n";
+    EXPECT_EQ(allowsAfter("taken", download + download + "tap #Close"), "1 ");
+    EXPECT_EQ(allowsAfter("dismissed", "tap #Close"), "1 0 ");
+    EXPECT_EQ(allowsAfter("backed", "back"), "1 0 ");
+    EXPECT_EQ(Events("cross_promo_pop_up").at(0)["cross_promo_game"], "reefdash");
 }
 
 TEST_F(StartUpInterstitialsTest, ThePrizeLogsADismissalOnlyFromItsCloseButton) {
@@ -119,6 +160,34 @@ TEST_F(StartUpInterstitialsTest, ThePrizeLogsADismissalOnlyFromItsCloseButton) {
     EXPECT_EQ(actionsAfter("back"), "");
     EXPECT_EQ(actionsAfter("tap #Close"), "dismiss ");
     EXPECT_EQ(actionsAfter("tap \"Claim my prize\""), "dismiss claim ");
+}
+
+TEST_F(StartUpInterstitialsTest, APrizeSharedBeforeItIsClosedLogsNoDismissal) {
+    Play("db set users/{uid}/profile/hasCashedOut/{game} true");
+    Win(40);
+    EXPECT_EQ(Relaunch(), "Claim");
+    Play(R"(tap "Share"
+            until #SandboxDismiss
+            tap #SandboxDismiss
+            wait 0.5
+            tap #Close
+            wait 1
+            absent #ClaimInterstitial)");
+    const auto logged = Events("claim_sats_interstitial");
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_EQ(logged[0]["action"], "share");
+    EXPECT_EQ(logged[0]["has_cashed_out"], 1);
+    EXPECT_EQ(Events("social_share").at(0)["placement"], "won_sats");
+}
+
+/// The game itself sells no membership and knows no store customer, so nothing greets its players at start-up.
+using GameStartUpTest = ScreenFixture;
+
+TEST_F(GameStartUpTest, ShowsNoStartUpInterstitial) {
+    Driver().RunFile(Files::ProgramFolder() / "journeys" / "steps" / "tutorial.drive");
+    Sandbox::GrantReward(Sandbox::World::Current().backend, Sdk().UserId(), {"draw", "Draw", 40});
+    Play("restart\nuntil #HomeScreen\nwait 31\nabsent #ClaimInterstitial");
+    EXPECT_FALSE(Sdk().IapService().HasGameVip().Value());
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "Pelto/UI/Wizards/Rida/RidaPages.h"
+#include "Drive/Target.h"
 #include "Pelto/Core/PeltoConfig.h"
 #include "Pelto/Core/TimeUtility.h"
 #include "Pelto/PeltoCore.h"
@@ -65,6 +67,34 @@ TEST_F(RidaPagesTest, LeavingOnAQuestionSendsTheTaskAsCancelledThere) {
     EXPECT_THAT(rewards, ElementsAre(false));
 }
 
+TEST_F(RidaPagesTest, APictureThatComesAfterTheSurveyWasLeftChangesNothing) {
+    World().network.Hold("/pictures/SurveyHouse.png");
+    Open();
+    Play("tap #RidaClose\nuntil \"Leave\"\ntap \"Leave\"\ngone #WizardBackground 2");
+    World().network.Release();
+    Play("wait 1\nabsent #WizardBackground");
+    EXPECT_EQ(Rida().CurrentTaskState().Value(), TaskState::NoTask);
+    EXPECT_THAT(rewards, IsEmpty());
+}
+
+TEST_F(RidaPagesTest, TheLastPageWaitsForTheVerdictBeforeItCanBeClosed) {
+    Open();
+    Play("tap \"Start\"");
+    for (const char* question : {"Question 1 of 3", "Question 2 of 3", "Question 3 of 3"})
+        Play(fmt::format("until \"{}\"\nwait 1\ntap \"Yes\"", question));
+    Play(R"(net hold /rida/complete
+            until "Sending your answers"
+            wait 1
+            tap "Done"
+            wait 1
+            expect #RidaFinishPage
+            net release
+            until "12,345 tickets are on their way to the draw."
+            tap "Done"
+            gone #WizardBackground 2)");
+    EXPECT_THAT(rewards, ElementsAre(true));
+}
+
 TEST_F(RidaPagesTest, AQuestionWaitsForItsPictureAndOneWhosePictureFailsIsSkipped) {
     const std::string settings = "games/" + Sdk().Core().PeltoConfig().GameId() + "/settings/ridaConfig";
     World().state.database.Set(settings + "/imageFetchTimeout", 30);
@@ -81,6 +111,19 @@ TEST_F(RidaPagesTest, AQuestionWaitsForItsPictureAndOneWhosePictureFailsIsSkippe
     EXPECT_FALSE(Job(1).Answer.has_value());
     EXPECT_EQ(Verdict(), "incomplete");
     EXPECT_THAT(rewards, ElementsAre(false));
+}
+
+TEST_F(RidaPagesTest, APictureZoomsBetweenItsLimits) {
+    Open();
+    Play("tap \"Start\"\nuntil \"Question 1 of 3\"\nwait 1\ngone #PictureSpinner 2");
+    auto* scroll = Drive::Target{.path = {"ZoomIn"}}.FindAll().at(0).object->FindInParents<RidaImageScroll>();
+    ASSERT_NE(scroll, nullptr);
+    Play("tap #ZoomOut");
+    EXPECT_EQ(scroll->ZoomFactor(), 1);
+    for (int tap = 0; tap < 7; ++tap) Play("tap #ZoomIn");
+    EXPECT_EQ(scroll->ZoomFactor(), 6);
+    Play("tap #ZoomOut");
+    EXPECT_EQ(scroll->ZoomFactor(), 5);
 }
 
 TEST_F(RidaPagesTest, ANumberIsSubmittedOnlyWhenItIsWholeAndNotNegativeAndThePictureHasCome) {
@@ -125,6 +168,26 @@ TEST_F(RidaPagesTest, AnExpiredQuestionIsSkippedAsItShowsAndAFailedPictureNamesT
     page.SetPageState(RidaPageControllerBase::RidaPageState::SpriteFailure, "The picture did not come");
     page.SubmitBooleanData(true);
     EXPECT_FALSE(job->Answer.has_value());
+}
+
+TEST_F(RidaPagesTest, APictureThatFailedBeforeTheQuestionShowedIsTheReasonEvenWhenItHasExpiredToo) {
+    const auto expired = TimeUtility::TimeNow() - std::chrono::seconds(1);
+    auto yesNo = std::make_shared<Rida::Model::RidaBooleanJob>();
+    yesNo->ExpiresIn = expired;
+    RidaImagePageController image(Services().WizardController().WizardQueue(), yesNo, "Question 1 of 2", 5);
+    image.SetPageState(RidaPageControllerBase::RidaPageState::SpriteFailure, "The picture did not come");
+    image.PageHasShown();
+    EXPECT_EQ(yesNo->Error, "The picture did not come");
+
+    // A number question is asked whatever its expiry says.
+    auto number = std::make_shared<Rida::Model::RidaNumberJob>();
+    number->ExpiresIn = expired;
+    RidaNumberEntryPageController entry(Services().WizardController().WizardQueue(), number, "Question 2 of 2", 5);
+    entry.SetSprite(Engine::Sprite::Load("Images/Rida/img_large_ticket"), {});
+    entry.PageHasShown();
+    EXPECT_TRUE(number->Error.empty());
+    EXPECT_FALSE(number->JobFinished.has_value());
+    EXPECT_TRUE(number->JobStarted.has_value());
 }
 
 } // namespace

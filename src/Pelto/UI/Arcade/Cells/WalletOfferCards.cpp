@@ -51,9 +51,10 @@ void ClaimSponsoredWallet::Setup(std::shared_ptr<ClaimSponsoredWalletController>
 void RecommendedWallet::Build() {
     const Ui::Node badge = Theme::Chip({}, PeltoSwatch::Lighten80, &_idLabel).Ref(&_idBadge);
     const Ui::Node button = StandardButton({.text = Tr("claim_panel.download"),
-        .type = ArcadeStandardButton::ButtonType::Secondary,
-        .small = true,
-        .onTap = Call(&RecommendedWalletController::DownloadWallet)});
+                                               .type = ArcadeStandardButton::ButtonType::Secondary,
+                                               .small = true,
+                                               .onTap = Call(&RecommendedWalletController::DownloadWallet)})
+                                .Named("Download");
     Ui::Build(
         *this, Ui::Column{
                    .gap = Theme::Gap,

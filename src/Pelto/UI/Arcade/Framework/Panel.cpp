@@ -11,7 +11,7 @@ namespace Orvak::Pelto::UI::Arcade {
 namespace {
 
 constexpr const char* TopGlowName = "TopGlow";
-/// On a tablet the cards keep a phone's width.
+/// On a tablet the cards, and the buttons under them, keep a phone's width.
 constexpr float MaxContentsWidth = InterfaceConstants::MainPanelWidth + 2 * Theme::Gutter;
 
 } // namespace
@@ -22,7 +22,7 @@ void PanelBehaviour::BuildPanel(const PanelLayout& layout) {
     const Ui::Node footer = Ui::Column{
         .children =
             {
-                layout.footer,
+                layout.footer ? Ui::Box{.children = {layout.footer}}.MaxWidth(MaxContentsWidth) : Ui::Node(),
                 Ui::Column{}.Ref(&_footer),
                 layout.body || layout.footer ? Ui::Embed<ArcadeSafeFooter>() : Ui::Node(),
             },

@@ -13,8 +13,9 @@ void CommunitySectionController::OpenDiscord() const {
 
 void CommunitySection::Build() {
     const Ui::Node join = Theme::Button({.text = Tr("home_panel.community_button"),
-        .small = true,
-        .onTap = Call(&CommunitySectionController::OpenDiscord)});
+                                            .small = true,
+                                            .onTap = Call(&CommunitySectionController::OpenDiscord)})
+                              .Named("CommunityButton");
     const Ui::Node row = Theme::MenuRow({
         .icon = "Chat",
         .color = PeltoSwatch::IndigoLight80,

@@ -4,6 +4,7 @@
 #include "Pelto/UI/Arcade/Pages/TabBar.h"
 #include "Pelto/UI/Arcade/Pages/TabPageStack.h"
 #include "Pelto/UI/Avatar/Rendering/AvatarRendererControllers.h"
+#include "Pelto/UI/InterfaceConstants.h"
 
 namespace Orvak::Pelto::Avatar {
 namespace {
@@ -31,7 +32,9 @@ void AvatarProfilePanel::Build() {
     BuildPanel({
         .name = "AvatarProfilePanel",
         .background = UI::Arcade::TopGlow(PeltoSwatch::BrandPurple),
-        .body = Ui::Column{.gap = Theme::Gap, .children = {Portrait(), Ui::Embed(&_tabPageStack).Grow(), fadeOut}},
+        .body =
+            Ui::Column{.gap = Theme::Gap, .children = {Portrait(), Ui::Embed(&_tabPageStack).Grow(), fadeOut}}.MaxWidth(
+                UI::InterfaceConstants::MainPanelWidth + 2 * Theme::Gutter),
         .footer = Ui::Box{.children = {Ui::Embed(&_tabBar)}}.Background(bar).Padding({4, 0}).Margin({Theme::Gutter, 8}),
     });
 }

@@ -34,7 +34,7 @@ void DiscordVerifyCopy::Build() {
     };
     Ui::Build(*this, Ui::Row{.padding = {Theme::Gap, Theme::SmallGap}, .gap = Theme::Gap, .children = row}
                          .Background({.color = Theme::Raised, .radius = Theme::SmallRadius})
-                         .Margin({24, Theme::SmallGap}));
+                         .Margin({24, Theme::SmallGap, 0, Theme::SmallGap}));
 }
 
 void DiscordVerifyCopy::Setup(std::shared_ptr<DiscordVerifyRulesSectionController> controller) {

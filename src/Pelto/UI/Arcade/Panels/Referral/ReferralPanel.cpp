@@ -9,7 +9,7 @@ namespace {
 Ui::Node Stat(const Ui::Node& picture, Ui::LabelRef* value, std::string caption, Ui::ObjectRef* container) {
     const Ui::Nodes parts{
         picture,
-        Ui::Label{.ref = value, .style = Theme::Title, .align = Ui::TextAlign::Center},
+        Ui::Label{.ref = value, .style = Theme::Title, .align = Ui::TextAlign::Center, .maxLines = 1, .fit = true},
         Ui::Label{.text = std::move(caption), .style = Theme::Caption, .align = Ui::TextAlign::Center},
     };
     return Ui::Column{.padding = {Theme::SmallGap, Theme::Gap}, .gap = 4, .children = parts}
