@@ -61,7 +61,7 @@ public:
         if (HasQuit()) _driver.Restart();
         for (int taps = 0; RetryIsOffered(); ++taps) {
             if (taps == MostRetryTaps) throw Failure("Retry does not free the requests once the network is back.");
-            _driver.Tap(Reach(_driver, {.text = "Retry", .path = {"NoConnectionAlert"}}));
+            _driver.Tap(Reach(_driver, {.text = "Retry"})); // the alert lies in front of all else
             _driver.Wait(1);
         }
         if (!_driver.WaitUntil([] { return !InputIsBlocked(); }, SecondsToSettle)) {
