@@ -183,10 +183,14 @@ TEST(SuddenDeathTest, KilledAtRandomMomentsTheGameKeepsItsSaveAndDeliversAndPays
         activity.seconds = std::chrono::duration<double>(Clock::now() - before).count();
     }
 
+    // Each activity takes its third of the kills, however often its game happens to end before the blow.
+    const auto shareOf = [](std::size_t index) { return Kills / 3 + (index < Kills % 3 ? 1 : 0); };
     Random random(2030);
     int kills = 0;
-    for (int attempt = 1; kills < Kills && attempt < 3 * Kills; ++attempt) {
-        Activity& activity = activities[static_cast<std::size_t>(attempt % 3)];
+    for (int attempt = 1; kills < Kills && attempt < 6 * Kills; ++attempt) {
+        const auto index = static_cast<std::size_t>(attempt % 3);
+        Activity& activity = activities[index];
+        if (activity.kills == shareOf(index)) continue;
         SCOPED_TRACE(fmt::format("{}, attempt {}", activity.name, attempt));
         const Ledger before(Read(activity.data));
         {
@@ -219,14 +223,15 @@ TEST(SuddenDeathTest, KilledAtRandomMomentsTheGameKeepsItsSaveAndDeliversAndPays
     EXPECT_EQ(kills, Kills);
 
     // Started once more and left alone, each game comes back to its home screen and settles what was under way.
-    for (Activity& activity : activities) {
+    for (std::size_t index = 0; index < activities.size(); ++index) {
+        Activity& activity = activities[index];
         SCOPED_TRACE(activity.name);
         EXPECT_EQ(Game(activity.data, Settle(activity), 7).Wait(), 0)
             << Files::Read(activity.folder.Path() / "drive.log").value_or("");
         const Ledger settled(Read(activity.data));
         EXPECT_EQ(settled.purchases, settled.sales) << "A purchase that was paid for was never delivered.";
         EXPECT_EQ(settled.paid, settled.withdrawn);
-        EXPECT_GT(activity.kills, Kills / 4) << "Too few kills fell into this activity.";
+        EXPECT_EQ(activity.kills, shareOf(index));
     }
 }
 

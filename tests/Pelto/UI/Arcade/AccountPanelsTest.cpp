@@ -84,7 +84,9 @@ TEST_F(AccountPanelsTest, AReplyAfterThePopupHasGoneStillRenames) {
         gone #UsernameField
         net release
         until "ada2030"
+        wait 1
         absent #FatalErrorAlert)");
+    // The database shows the new name before the reply, whose handling logs the event, has come back.
     EXPECT_EQ(Events("change_orvak_user_name").size(), 1);
 }
 
