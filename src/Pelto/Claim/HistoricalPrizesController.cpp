@@ -65,8 +65,8 @@ Task<> HistoricalPrizesController::Update(std::string userId, PeltoCore& core, b
     _shownCount += PrizePageCount;
     UpdateControllers(core);
 }
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the pages are this controller's own.
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the pages are this controller's own.
 Task<> HistoricalPrizesController::ReadPage(DocumentQuery query, Pages& pages, int generation) {
     // Rewards of one draw expire together, so the expiry alone cannot say where a page ended.
     if (pages.lastKept) query = query.StartAfter(pages.lastKept->fields[ExpiryField], pages.lastKept->id);
