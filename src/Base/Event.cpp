@@ -1,6 +1,7 @@
 #include "Base/Event.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Orvak {
 namespace detail {
@@ -15,7 +16,7 @@ void HandlerList::Remove(HandlerId id) {
     const auto found = std::ranges::find(_handlers, id, &Handler::id);
     if (found == _handlers.end()) return;
     // Released last, because what the callback captured may use this list as it is destroyed.
-    const auto handler = *found;
+    const auto handler = std::move(*found);
     handler->removed = true;
     _handlers.erase(found);
 }

@@ -42,7 +42,7 @@ double Decibels(const std::vector<double>& samples, std::size_t window) {
         energy += samples[i] * samples[i] - (i < window ? 0 : samples[i - window] * samples[i - window]);
         loudest = std::max(loudest, energy);
     }
-    return 10 * std::log10(loudest / window);
+    return 10 * std::log10(loudest / static_cast<double>(window));
 }
 
 TEST(SoundsTest, EffectsAreEquallyLoudLeaveHeadroomAndDoNotClick) {

@@ -42,7 +42,7 @@ Dynamic SignedInFixture::Stored(std::string_view path) {
 }
 
 void SignedInFixture::Store(std::string_view path, Dynamic value) {
-    World().state.database.Set(Filled(path), std::move(value));
+    World().state.database.Set(Filled(path), value);
     Advance(SettleSeconds);
 }
 

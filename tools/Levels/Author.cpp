@@ -115,11 +115,17 @@ double Difficulty(int number) {
     return std::clamp(0.1 + 0.25 * rise + (0.35 + 0.3 * rise) * std::pow(withinWave, 1.4), 0.0, 1.0);
 }
 
-Composition Compose(int number, int attempt, std::span<const Pattern> patterns) {
-    Random random(static_cast<std::uint64_t>(number) * 7919 + static_cast<std::uint64_t>(attempt) * 104729 + 17);
-    const double difficulty = Difficulty(number);
-    const int colors = ColorCount(number, difficulty);
+namespace {
 
+/// What a level is made of, chosen before any row is laid.
+struct Plan {
+    GoalKind goalKind;
+    Element primary;
+    Element secondary = Element::None;
+    int targetRows;
+};
+
+Plan ChoosePlan(Random& random, int number, double difficulty) {
     const GoalKind goalKind =
         random.Pick(std::array{GoalKind::Colors, GoalKind::Colors, GoalKind::Fish, GoalKind::Leaves});
     const Element primary = goalKind == GoalKind::Fish ? Element::Fish : random.Pick(Obstacles);
@@ -131,16 +137,26 @@ Composition Compose(int number, int attempt, std::span<const Pattern> patterns) 
     const int targetRows =
         std::min(MaxRows, 6 + 2 * random.Range(0, 5) + 2 * static_cast<int>(std::lround(difficulty * 6)) +
                               (number > LevelsInChapter ? 2 : 0));
+    return {.goalKind = goalKind, .primary = primary, .secondary = secondary, .targetRows = targetRows};
+}
 
-    LevelInfo level{
-        .Number = number, .Columns = Columns, .NumBubbles = 1, .Star1Score = 1, .Star2Score = 2, .Star3Score = 3};
+TileInfo MakeTile(const PatternSlot& slot, RandomBubbleType color, Element element, int row) {
+    if (slot.kind == PatternSlot::Kind::Empty) return {};
+    if (slot.kind == PatternSlot::Kind::Sticky) return BlockerTileInfo{BlockerBubbleType::StickyBubble};
+    if (slot.isSpot && (!IsBomb(element) || row % 4 < 2)) return Place(element, color);
+    return RandomBubbleTileInfo{color};
+}
+
+/// Stacks patterns, each one other than the last, until the level is as tall as planned. Returns their names.
+std::vector<std::string> LayPatterns(
+    LevelInfo& level, Random& random, std::span<const Pattern> patterns, int colors, const Plan& plan) {
     std::vector<std::string> used;
     std::vector<int> tops;
     for (int i = 0; i < std::ssize(patterns); ++i) {
         if (patterns[i].CanTop()) tops.push_back(i);
     }
     int previous = tops.at(static_cast<std::size_t>(random.Range(0, static_cast<int>(tops.size()))));
-    for (int block = 0; std::ssize(level.Tiles) < targetRows; ++block) {
+    for (int block = 0; std::ssize(level.Tiles) < plan.targetRows; ++block) {
         if (block > 0) {
             int next = previous;
             while (next == previous) next = random.Range(0, static_cast<int>(patterns.size()));
@@ -150,37 +166,21 @@ Composition Compose(int number, int attempt, std::span<const Pattern> patterns) 
         for (int i = 0; i < colors; ++i) roles[i] = i;
         random.Shuffle(roles);
         used.push_back(patterns[previous].name);
-        const Element element = (block % 2 == 1 && secondary != Element::None) ? secondary : primary;
+        const Element element = (block % 2 == 1 && plan.secondary != Element::None) ? plan.secondary : plan.primary;
 
         for (int row = 0; const auto& slots : patterns[previous].rows) {
             LevelRow& out = level.Tiles.emplace_back();
             for (const PatternSlot& slot : slots) {
-                const auto color = static_cast<RandomBubbleType>(roles[slot.role % colors]);
-                if (slot.kind == PatternSlot::Kind::Empty) {
-                    out.Tiles.emplace_back();
-                } else if (slot.kind == PatternSlot::Kind::Sticky) {
-                    out.Tiles.emplace_back(BlockerTileInfo{BlockerBubbleType::StickyBubble});
-                } else if (slot.isSpot && !(IsBomb(element) && row % 4 >= 2)) {
-                    out.Tiles.push_back(Place(element, color));
-                } else {
-                    out.Tiles.emplace_back(RandomBubbleTileInfo{color});
-                }
+                out.Tiles.push_back(
+                    MakeTile(slot, static_cast<RandomBubbleType>(roles[slot.role % colors]), element, row));
             }
             ++row;
         }
     }
-    // Leaves hang over the top row, and iron there could never fall.
-    if (goalKind == GoalKind::Leaves) {
-        for (TileInfo& tile : level.Tiles.front().Tiles) {
-            if (IsIron(tile)) tile = RandomBubbleTileInfo{RandomBubbleType::Random1};
-        }
-    }
-    DropLoose(level);
+    return used;
+}
 
-    auto palette = AllOf<ColorBubbleType>();
-    random.Shuffle(palette);
-    level.AvailableColors.assign(palette.begin(), palette.begin() + colors);
-
+void AddGoals(LevelInfo& level, GoalKind goalKind, int number, double difficulty) {
     const double share = 0.55 + 0.4 * difficulty;
     if (goalKind == GoalKind::Fish) {
         const int fish = Available(level, {CollectCollectablesGoal{CollectableBubbleType::Fish, 1}});
@@ -193,6 +193,56 @@ Composition Compose(int number, int attempt, std::span<const Pattern> patterns) 
     }
     const bool alsoColors = level.Goals.empty() || (number > 200 && difficulty > 0.6);
     if (alsoColors) AddColorGoals(level, level.Goals.empty() && difficulty > 0.45 ? 2 : 1, share);
+}
+
+/// The bubbles that touch a starting one, and what holds them up.
+struct Group {
+    std::vector<Slot> slots;
+    bool anchored = false;
+    bool sticky = false;
+};
+
+Group GroupAt(const LevelInfo& level, Slot start) {
+    Group group{.slots = {start}};
+    std::vector<char> seen(level.Tiles.size() * Columns);
+    seen[static_cast<std::size_t>(start.Row) * Columns + start.Column] = 1;
+    for (std::size_t i = 0; i < group.slots.size(); ++i) {
+        const Slot slot = group.slots[i];
+        group.anchored = group.anchored || slot.Row == 0;
+        const auto* blocker = std::get_if<BlockerTileInfo>(&level.Tiles[slot.Row].Tiles[slot.Column]);
+        group.sticky = group.sticky || (blocker && blocker->BubbleType == BlockerBubbleType::StickyBubble);
+        for (const Slot next : Hex::Neighbours(slot)) {
+            if (!IsOccupied(level, next)) continue;
+            char& mark = seen[static_cast<std::size_t>(next.Row) * Columns + next.Column];
+            if (!std::exchange(mark, 1)) group.slots.push_back(next);
+        }
+    }
+    return group;
+}
+
+} // namespace
+
+Composition Compose(int number, int attempt, std::span<const Pattern> patterns) {
+    Random random(static_cast<std::uint64_t>(number) * 7919 + static_cast<std::uint64_t>(attempt) * 104729 + 17);
+    const double difficulty = Difficulty(number);
+    const int colors = ColorCount(number, difficulty);
+    const Plan plan = ChoosePlan(random, number, difficulty);
+
+    LevelInfo level{
+        .Number = number, .Columns = Columns, .NumBubbles = 1, .Star1Score = 1, .Star2Score = 2, .Star3Score = 3};
+    std::vector<std::string> used = LayPatterns(level, random, patterns, colors, plan);
+    // Leaves hang over the top row, and iron there could never fall.
+    if (plan.goalKind == GoalKind::Leaves) {
+        for (TileInfo& tile : level.Tiles.front().Tiles) {
+            if (IsIron(tile)) tile = RandomBubbleTileInfo{RandomBubbleType::Random1};
+        }
+    }
+    DropLoose(level);
+
+    auto palette = AllOf<ColorBubbleType>();
+    random.Shuffle(palette);
+    level.AvailableColors.assign(palette.begin(), palette.begin() + colors);
+    AddGoals(level, plan.goalKind, number, difficulty);
 
     const int chapter = std::min((number - 1) / LevelsInChapter, 1);
     level.BackgroundSprite = random.Pick(Backgrounds[static_cast<std::size_t>(chapter)]);
@@ -209,24 +259,9 @@ void DropLoose(Tessarin::LevelInfo& level) {
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < std::ssize(level.Tiles[row].Tiles); ++column) {
             if (!IsOccupied(level, {row, column}) || held[row][column]) continue;
-            std::vector<Slot> group{{row, column}};
-            std::vector<char> seen(static_cast<std::size_t>(rows) * Columns);
-            seen[static_cast<std::size_t>(row) * Columns + column] = 1;
-            bool anchored = false;
-            bool sticky = false;
-            for (std::size_t i = 0; i < group.size(); ++i) {
-                const Slot slot = group[i];
-                anchored = anchored || slot.Row == 0;
-                const auto* blocker = std::get_if<BlockerTileInfo>(&level.Tiles[slot.Row].Tiles[slot.Column]);
-                sticky = sticky || (blocker && blocker->BubbleType == BlockerBubbleType::StickyBubble);
-                for (const Slot next : Hex::Neighbours(slot)) {
-                    if (!IsOccupied(level, next)) continue;
-                    char& mark = seen[static_cast<std::size_t>(next.Row) * Columns + next.Column];
-                    if (!std::exchange(mark, 1)) group.push_back(next);
-                }
-            }
-            const bool keep = anchored || (sticky && group.size() > 1);
-            for (const Slot slot : group) {
+            const Group group = GroupAt(level, {row, column});
+            const bool keep = group.anchored || (group.sticky && group.slots.size() > 1);
+            for (const Slot slot : group.slots) {
                 if (keep) {
                     held[slot.Row][slot.Column] = 1;
                 } else {

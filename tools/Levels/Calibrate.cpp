@@ -76,6 +76,7 @@ std::vector<std::size_t> Calibrate(
     for (std::size_t i = 0; i < levels.size(); ++i) all[i] = i;
     const std::vector<int> kept = [&] {
         std::vector<int> bubbles;
+        bubbles.reserve(levels.size());
         for (LevelInfo& level : levels) bubbles.push_back(std::exchange(level.NumBubbles, RoomToSpare));
         return bubbles;
     }();

@@ -111,6 +111,7 @@ void Verify(const Options& options) {
         spareInWins += spare[i];
     }
     std::vector<std::string> places;
+    places.reserve(byPlace.size());
     for (const auto& [won, spareInWins] : byPlace)
         places.push_back(fmt::format("{:.0f}%", won > 0 ? 100 * spareInWins / won : 0.0));
     fmt::print("bubbles left in a win, by place in a wave of ten levels: {}\n", fmt::join(places, " "));

@@ -17,7 +17,8 @@ std::size_t ToSamples(double seconds) {
 
 void FadeOut(Samples& samples) {
     const std::size_t length = std::min(samples.size(), ToSamples(0.008));
-    for (std::size_t i = 0; i < length; ++i) samples[samples.size() - 1 - i] *= static_cast<double>(i) / length;
+    for (std::size_t i = 0; i < length; ++i)
+        samples[samples.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(length);
 }
 
 /// Adds to `room` a train of echoes, each duller and quieter than the one before.
@@ -50,7 +51,7 @@ double LoudestRms(const Samples& samples, std::size_t window) {
         if (i >= window) energy -= samples[i - window] * samples[i - window];
         loudest = std::max(loudest, energy);
     }
-    return std::sqrt(loudest / window);
+    return std::sqrt(loudest / static_cast<double>(window));
 }
 
 double SoftLimit(double sample) {

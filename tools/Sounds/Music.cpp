@@ -7,7 +7,8 @@ namespace {
 /// Half a bar of off-beat chops for each chord.
 std::string Skank(std::initializer_list<std::string> chords) {
     std::string line;
-    for (const std::string& chord : chords) line += "-:2 " + chord + " -:3 " + chord + " " + chord + " ";
+    for (const std::string& chord : chords)
+        line.append("-:2 ").append(chord).append(" -:3 ").append(chord).append(" ").append(chord).append(" ");
     return line;
 }
 
@@ -54,7 +55,7 @@ Clip SeasideStroll() {
                       c = "G3+C4+E4", bbm = "Bb3+Db4+F4", c7 = "G3+Bb3+E4";
     std::string chords;
     for (const std::string& chord : {f, am, bb, f, gm, f, g7, c, f, am, bb, bbm, f, c7, f, c7})
-        chords += "-:2 " + chord + ":2 " + chord + " - ";
+        chords.append("-:2 ").append(chord).append(":2 ").append(chord).append(" - ");
     return Play(Guitar, Pace, chords)
         .Add(Play(Ocarina, Pace, melody), 0, 1.7)
         .Add(Play(Marimba, Pace, melody), 0, 0.9)

@@ -46,7 +46,8 @@ void Animator::Play(const std::string& state) {
     if (found == _states.end()) throw std::invalid_argument("The animator has no state \"" + state + "\".");
     if (!IsRunning() || _nesting >= MostStatesAtOnce) return;
 
-    const State entered = *found;
+    // A copy: the old clip's callbacks below may change the states.
+    const State entered = *found; // NOLINT(performance-unnecessary-copy-initialization)
     const unsigned visit = ++_visit;
     std::exchange(_clip, {}).Complete();
     // The old clip's callbacks may have sent the animator elsewhere.

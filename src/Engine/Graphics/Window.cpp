@@ -72,6 +72,8 @@ void Unpremultiply(Picture& picture) {
 } // namespace
 
 struct Window::State {
+    explicit State(WindowOptions options) : options(std::move(options)) {}
+
     WindowOptions options;
     std::optional<Video> video;
     SdlPtr<SDL_Window> window;

@@ -39,7 +39,8 @@ void HttpTransfer::SetContent(const HttpRequest& request) {
     if (method == "HEAD") curl_easy_setopt(Easy(), CURLOPT_NOBODY, 1L);
     if (method != "POST") curl_easy_setopt(Easy(), CURLOPT_CUSTOMREQUEST, method.c_str());
 
-    for (const auto& [name, value] : request.headers) AddHeader(value.empty() ? name + ';' : name + ": " + value);
+    for (const auto& [name, value] : request.headers)
+        AddHeader(value.empty() ? name + ';' : (name + ": ").append(value));
     // A header without a value stops libcurl from adding its own.
     AddHeader("Content-Type:");
     AddHeader("Expect:");

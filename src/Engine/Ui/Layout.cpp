@@ -40,6 +40,7 @@ std::vector<float> Distribute(const std::vector<float>& sizes, float length, flo
         break;
     }
     std::vector<float> starts;
+    starts.reserve(sizes.size());
     for (const float size : sizes) starts.push_back(std::exchange(next, next + size + gap));
     return starts;
 }

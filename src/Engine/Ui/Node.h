@@ -15,8 +15,10 @@ class Node;
 class ShapeWidget;
 
 /// What can be said of any description: `Ui::Label{...}.Grow().Named("Title")`. Each call returns a new node.
+/// The words are aggregates made with designated initialisers, which construct this base where they are written, so
+/// its constructor stays public.
 template <class Self>
-class Modifiers {
+class Modifiers { // NOLINT(bugprone-crtp-constructor-accessibility)
 public:
     /// The name by which scripts and `Object::Find` know the object.
     [[nodiscard]] Node Named(std::string name) const;

@@ -45,8 +45,10 @@ void LevelMap::Draw(Engine::Painter& painter) {
     };
     // The tiles overlap by a hair, so that no seam shows, and run past both ends for when the map is overpulled.
     const float tileHeight = _tile.Size().y;
-    for (float y = -tileHeight / 2; y < _height + tileHeight; y += tileHeight)
+    for (float y = -tileHeight / 2; y < _height + tileHeight;) {
         draw(_tile, {0, y}, _tile.Size() + Vec2{0, 2});
+        y += tileHeight;
+    }
     for (int stone = -2 * StonesPerLevel; stone < std::ssize(_levels) * StonesPerLevel; ++stone)
         draw(_stone, MapLayout::PathPoint(static_cast<float>(stone) / StonesPerLevel), StoneSize);
 }

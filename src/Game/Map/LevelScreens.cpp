@@ -11,6 +11,8 @@
 #include "Game/Tessarin/Popups/EndGamePopups.h"
 #include "Game/Tessarin/Screens/Transition.h"
 
+#include <algorithm>
+
 namespace Orvak::Velmora {
 namespace {
 
@@ -53,6 +55,7 @@ void LevelScreen::Build() {
     AnalyticsManager::LogViewLevels();
 
     std::vector<ChapterLevel> levels;
+    levels.reserve(static_cast<std::size_t>(std::max(_numLevels, 0)));
     for (int i = 0; i < _numLevels; ++i) levels.push_back({i, MapLayout::PathPoint(static_cast<float>(i))});
     auto& map = Ui::Create<LevelMap>(scrollRect->Content(), "Coast", levels);
     scrollRect->CenterOn(map.TargetButton().Owner());

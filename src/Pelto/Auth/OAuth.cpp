@@ -28,7 +28,8 @@ std::string NormalizeParameters(const Parameters& parameters, std::string_view q
     std::ranges::sort(pairs);
 
     std::vector<std::string> items;
-    for (const auto& [key, value] : pairs) items.push_back(key + "=" + value);
+    items.reserve(pairs.size());
+    for (const auto& [key, value] : pairs) items.push_back((key + '=').append(value));
     return Text::Join(items, "&");
 }
 

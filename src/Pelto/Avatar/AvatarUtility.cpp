@@ -8,6 +8,7 @@
 namespace Orvak::Pelto::Avatar::AvatarUtility {
 namespace {
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
 Task<Dynamic> RequestData(PeltoCore& core, BackendCall call) {
     const std::string text = (co_await Backend::Send(core, std::move(call))).downloadedText;
     if (Text::IsBlank(text) || Text::Trim(text) == "null") co_return Dynamic();
@@ -17,6 +18,7 @@ Task<Dynamic> RequestData(PeltoCore& core, BackendCall call) {
 
 template <class Record>
 Answer<Record> Request(
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
     std::string authToken, PeltoCore& core, const char* method, const char* path, Dynamic body = {}) {
     const Dynamic data = co_await RequestData(core, {
                                                         .method = method,

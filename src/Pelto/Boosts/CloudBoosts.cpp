@@ -94,6 +94,7 @@ void CloudBoosts::AppendPage(const QuerySnapshot& page, const BoostCells& oldCel
     // The page is read in full before anything changes, since one of its boosts may be malformed.
     const std::size_t keptCount = std::min(page.size(), BoostPageCount);
     std::vector<BoostData> boosts;
+    boosts.reserve(keptCount);
     for (std::size_t i = 0; i < keptCount; ++i) boosts.emplace_back(page[i].id, DocumentDataObject(page[i].fields));
 
     ++_revision;

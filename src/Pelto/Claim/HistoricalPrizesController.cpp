@@ -50,6 +50,7 @@ void HistoricalPrizesController::ClearData(PeltoCore& core) {
     }
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
 Task<> HistoricalPrizesController::Update(std::string userId, PeltoCore& core, bool fetchMore) {
     const int generation = _generation;
     const auto needs = [&](const Pages& pages) {
@@ -65,6 +66,7 @@ Task<> HistoricalPrizesController::Update(std::string userId, PeltoCore& core, b
     UpdateControllers(core);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the pages are this controller's own.
 Task<> HistoricalPrizesController::ReadPage(DocumentQuery query, Pages& pages, int generation) {
     // Rewards of one draw expire together, so the expiry alone cannot say where a page ended.
     if (pages.lastKept) query = query.StartAfter(pages.lastKept->fields[ExpiryField], pages.lastKept->id);

@@ -11,6 +11,7 @@
 namespace Orvak::Pelto::Esports::EsportsUtility {
 namespace {
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
 Task<> WaitOutCooldown(PeltoCore& core, float seconds) {
     const auto wait = std::chrono::floor<std::chrono::milliseconds>(Seconds(seconds > 0 ? seconds : 0));
     const ScopedWork work(
@@ -20,12 +21,14 @@ Task<> WaitOutCooldown(PeltoCore& core, float seconds) {
 
 } // namespace
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
 Task<Dynamic> Request(PeltoCore& core, BackendCall call) {
     call.uri.insert(0, core.PeltoPrivateConfig().esportsBaseUrl);
     const std::string text = (co_await Backend::Send(core, std::move(call))).downloadedText;
     co_return Text::IsBlank(text) ? Dynamic() : Json::Parse(text);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
 Task<Dynamic> RequestDeal(PeltoCore& core, Intent intent) {
     DynamicMap body = Backend::PlatformBody(core);
     if (intent) body.Set("intent", *intent);
@@ -41,6 +44,7 @@ Task<Dynamic> RequestDeal(PeltoCore& core, Intent intent) {
 }
 
 Task<std::optional<RoundService::FinishRoundResponse>> RequestFinishRound(
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
     PeltoCore& core, std::string roundId, std::vector<std::string> moves, DynamicMap analyticsData) {
     const DynamicMap body =
         Backend::PlatformBody(core, {{"roundId", roundId}, {"moves", moves}, {"analyticsData", analyticsData}});

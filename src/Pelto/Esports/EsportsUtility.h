@@ -18,6 +18,7 @@ Task<Dynamic> Request(PeltoCore& core, BackendCall call);
 Task<Dynamic> RequestDeal(PeltoCore& core, Intent intent);
 
 template <class Result>
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
 Task<Result> RequestStartRound(PeltoCore& core, Intent intent) {
     co_return Result::Read(co_await RequestDeal(core, std::move(intent)));
 }

@@ -33,12 +33,14 @@ DynamicMap Backend::PlatformBody(const PeltoCore& core, const DynamicMap& fields
 
 namespace {
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
 Task<std::string> FreshAuthorization(PeltoCore& core) {
     co_return "Bearer " + co_await core.AuthControl().FetchBearerToken();
 }
 
 } // namespace
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
 Task<RequestDispatcher::RequestResult> Backend::Send(PeltoCore& core, BackendCall call) {
     RequestDispatcher::Request request{
         .method = call.method,
@@ -57,6 +59,7 @@ Task<RequestDispatcher::RequestResult> Backend::Send(PeltoCore& core, BackendCal
     co_return co_await dispatcher.Execute(request, call.allowResponseCode, call.workLabel, call.showIndicatorDelay);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
 Task<BackendReply> Backend::Call(PeltoCore& core, BackendCall call) {
     co_return BackendReply::Parse((co_await Send(core, std::move(call))).downloadedText);
 }

@@ -10,7 +10,7 @@ Task<> NoConnectionHandler::Execute(std::function<Task<>()> callback) {
         try {
             co_await callback();
             co_return;
-        } catch (const NetworkException&) {
+        } catch (const NetworkException&) { // NOLINT(bugprone-empty-catch)
             // Retried below, since a handler cannot await.
         }
         if (attempt > MaxAutoRetries) co_await WaitForPlayer();

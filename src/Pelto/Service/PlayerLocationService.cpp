@@ -45,6 +45,7 @@ IpApiResult ReadLocation(const DynamicMap& data) {
 
 } // namespace
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
 Task<std::optional<IpApiResult>> GetPlayerLocation(std::string bearerToken, const PeltoCore& core) {
     const Engine::HttpRequest request{
         .url = Platform::Current().hosts.location + "/getIP",

@@ -16,6 +16,7 @@ std::string TextMember(const std::string& json, std::string_view key) {
 } // namespace
 
 Task<RequestDispatcher::RequestResult> ShopUtility::DeliverPlayProduct(
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
     PeltoCore& core, std::string productId, std::string receipt) {
     const DynamicMap purchase{
         {"productId", productId},
@@ -27,6 +28,7 @@ Task<RequestDispatcher::RequestResult> ShopUtility::DeliverPlayProduct(
 }
 
 Task<RequestDispatcher::RequestResult> ShopUtility::DeliverAppleProduct(
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
     PeltoCore& core, std::string productId, std::string receipt) {
     const DynamicMap purchase{
         {"productId", productId},

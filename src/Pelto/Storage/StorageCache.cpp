@@ -70,6 +70,7 @@ std::vector<std::string> StorageCache::DataToPurge() const {
 
 std::vector<std::string> StorageCache::AllFilenames() const {
     std::vector<std::string> keys;
+    keys.reserve(_cachedData.size());
     for (const auto& entry : _cachedData) keys.push_back(entry.first);
     return keys;
 }

@@ -34,6 +34,7 @@ Task<> StorageHelper::SaveStorageCache(const std::filesystem::path& path, const 
     return FileUtility::WriteTextToFile(path, Json::WriteIndented(cache.ToJson()));
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the storage service lasts the whole run.
 Task<bool> StorageHelper::TryDownloadData(Platform::IFileStorage& storage, RemoteFilePair pair) {
     const auto& [key, imageUrl] = pair;
     try {
@@ -46,6 +47,7 @@ Task<bool> StorageHelper::TryDownloadData(Platform::IFileStorage& storage, Remot
     }
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the storage service lasts the whole run.
 Task<bool> StorageHelper::AddOrCleanData(Platform::IFileStorage& storage, StorageCache& cache, RemoteFilePair pair) {
     const auto& [key, imageUrl] = pair;
     try {
@@ -145,6 +147,7 @@ Task<std::vector<RemoteFilePair>> StorageService::RefreshRemoteCache(std::vector
         if (at == missing.end() || downloaded[at - missing.begin()]) checked.push_back(pair);
     }
     std::vector<Task<bool>> checks;
+    checks.reserve(checked.size());
     for (const RemoteFilePair& pair : checked) checks.push_back(StorageHelper::AddOrCleanData(_storage, _cache, pair));
     const std::vector<bool> forgotten = co_await WhenAll(std::move(checks));
 

@@ -88,7 +88,7 @@ Task<> CloudTournament::HandleEventId(Tournament::EventIdData event) {
     Tournament::TournamentData data;
     if (!event.EventId.empty()) {
         data = co_await TournamentData::CreateTournamentData(
-            _core.GameBootupConfig(), DatabaseUtility::DefaultDatabaseRootReference(), event.EventId);
+            _core.GameBootupConfig().HasJackpots(), DatabaseUtility::DefaultDatabaseRootReference(), event.EventId);
     }
     if (load != _latestLoad) co_return;
 

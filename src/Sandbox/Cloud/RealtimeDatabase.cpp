@@ -20,7 +20,8 @@ void ReportChildren(IDatabase::Change change, const Dynamic& before, const Dynam
     for (const auto& [key, child] : now.Entries()) {
         const Dynamic* earlier = before.Find(key);
         const bool isNews = change == IDatabase::Change::ChildAdded ? !earlier : earlier && *earlier != child;
-        if (isNews && !isStopped) Guarded([&] { callback({.snapshot = {key, child.Clone()}}); });
+        if (isNews && !isStopped)
+            Guarded([&, &key = key, &child = child] { callback({.snapshot = {key, child.Clone()}}); });
     }
 }
 

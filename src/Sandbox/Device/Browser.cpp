@@ -5,6 +5,7 @@
 namespace Orvak::Sandbox {
 namespace {
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the phone lasts the whole run.
 Task<> TwitterPage(Phone& phone, std::string app, std::string url) {
     if (const AppReply page = CallBackend(phone, "GET", url); !page.isOk)
         co_return co_await phone.sheets.Tell(app, "Twitter", page.message);
@@ -28,6 +29,7 @@ Task<> TwitterPage(Phone& phone, std::string app, std::string url) {
     phone.LinkOpened(reply.data.At("redirect").AsString());
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the phone lasts the whole run.
 Task<> ChatPage(Phone& phone, std::string app, std::string /*url*/) {
     constexpr const char* Title = "Verify on Discord";
     const State& state = phone.backend.state;

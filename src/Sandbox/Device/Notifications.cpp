@@ -39,7 +39,7 @@ void Notifications::DeliverDue() {
         if (entry.notification.fireTime > Clock::UtcNow() || _scheduled.erase(id) == 0) continue;
         if (!_device.AreNotificationsEnabled()) continue;
         _displayed[id] = entry;
-        Guarded([&] { Received(entry); });
+        Guarded([this, &entry = entry] { Received(entry); });
     }
     if (!_scheduled.empty()) CheckSoon();
 }

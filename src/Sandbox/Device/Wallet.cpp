@@ -20,6 +20,7 @@ std::string FindLnurl(const std::string& url) {
     return lower.substr(start, lower.find_first_of("&#/", start) - start);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the phone lasts the whole run.
 Task<> OfferInvoice(Phone& phone, std::string app) {
     const std::string invoice = Bech32::Encode("lnbc", Crypto::Sha256(phone.backend.state.NewId("invoice")));
     const auto copied = co_await phone.sheets.Ask({
@@ -35,6 +36,7 @@ Task<> OfferInvoice(Phone& phone, std::string app) {
 
 } // namespace
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the phone lasts the whole run.
 Task<> RunWallet(Phone& phone, std::string app, std::string url) {
     const std::string lnurl = FindLnurl(url);
     if (lnurl.empty()) co_return co_await OfferInvoice(phone, app);

@@ -100,7 +100,8 @@ void StateFile::Replace(std::string_view tree, const std::string& path, const Dy
 
 void StateFile::Insert(std::string_view tree, const std::string& path, const Dynamic& value) {
     if (value.IsMap()) {
-        for (const auto& [key, member] : value.AsMap()) Insert(tree, path.empty() ? key : path + '/' + key, member);
+        for (const auto& [key, member] : value.AsMap())
+            Insert(tree, path.empty() ? key : (path + '/').append(key), member);
     } else if (!value.IsNull()) {
         Execute("INSERT OR REPLACE INTO nodes VALUES (?, ?, ?)", {tree, path, TimedJson::Write(value)});
     }

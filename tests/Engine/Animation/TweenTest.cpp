@@ -29,7 +29,8 @@ using AnimatorTest = TweenTest;
 
 TEST(EaseTest, EveryCurveRunsFromZeroToOneWithoutAJump) {
     for (int ease = 0; ease <= static_cast<int>(Ease::InOutBounce); ++ease) {
-        for (float t = -0.01f; t < 1.01f; t += 0.001f) {
+        for (int step = -10; step < 1010; ++step) {
+            const float t = static_cast<float>(step) / 1000;
             ASSERT_NEAR(Evaluate(Ease(ease), t), Evaluate(Ease(ease), t + 0.001f), 0.025f) << ease << " at " << t;
         }
     }
@@ -83,7 +84,7 @@ TEST_F(TweenTest, ASequenceKeepsItsOrderThroughLoopsAndOneLongFrame) {
 
 TEST_F(TweenTest, AYoyoSequenceRetracesItsSteps) {
     Sequence(_object).Append(SlideTo(10, 1)).Append(SlideTo(30, 1)).SetLoops(Tween::Forever, LoopType::Yoyo);
-    for (const float expected : {5, 10, 20, 30, 20, 10, 5, 0, 5, 10, 20}) {
+    for (const float expected : {5.f, 10.f, 20.f, 30.f, 20.f, 10.f, 5.f, 0.f, 5.f, 10.f, 20.f}) {
         Run(0.5f);
         EXPECT_NEAR(X(), expected, 1e-3f);
     }

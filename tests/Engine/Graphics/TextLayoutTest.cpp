@@ -51,7 +51,8 @@ TEST(TextLayoutTest, BreaksLines) {
 
 TEST(TextLayoutTest, KeepsItsLinesWhenGivenItsOwnWidth) {
     constexpr std::string_view text = "Today a very wavy, well-aimed shot at Velmora's towers won every prize";
-    for (float room = 60; room < 1500; room += 7) {
+    for (int width = 60; width < 1500; width += 7) {
+        const auto room = static_cast<float>(width);
         const TextLayout first(text, Style, {.maxWidth = room});
         EXPECT_LE(first.Size().x, room + 0.1f);
         EXPECT_EQ(Shown(TextLayout(text, Style, {.maxWidth = first.Size().x})), Shown(first)) << room;

@@ -35,7 +35,7 @@ TEST_F(ControlsTest, ADragThatStartsOnAButtonScrollsCoastsAndStopsAtTheEnd) {
     ScrollRef scroll;
     Show(Scroll{.ref = &scroll, .children = {Counted().Height(1200)}});
     Send({Kind::PointerDown, {200, 100}});
-    for (float y = 130; y <= 250; y += 30) Send({Kind::PointerMove, {200, y}});
+    for (int y = 130; y <= 250; y += 30) Send({Kind::PointerMove, {200, static_cast<float>(y)}});
     EXPECT_FLOAT_EQ(scroll->Offset(), 150);
     Send({Kind::PointerUp, {200, 250}});
     Step(180);

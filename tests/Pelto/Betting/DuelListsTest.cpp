@@ -33,8 +33,8 @@ protected:
         return opponent;
     }
 
-    static DuelMatchData Duel(const std::string& id, Dynamic record) {
-        return {id, StartTime, DataObject(std::move(record))};
+    static DuelMatchData Duel(const std::string& id, const Dynamic& record) {
+        return {id, StartTime, DataObject(record)};
     }
 
     static std::vector<std::string> Ids(const IReadableData<DuelMatchWrappers>& list) {

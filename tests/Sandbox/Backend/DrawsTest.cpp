@@ -60,7 +60,7 @@ TEST_F(DrawsTest, ChancesFollowTheTickets) {
         World().backend.ClockMoved(World().backend);
     }
     EXPECT_EQ(RewardsOf(ada).size() + RewardsOf(ben).size(), Days);
-    EXPECT_NEAR(RewardsOf(ben).size(), Days / 4, 20);
+    EXPECT_NEAR(RewardsOf(ben).size(), Days / 4.0, 20);
 }
 
 TEST_F(DrawsTest, OnePlayersTokenChangesNothingOfAnothers) {

@@ -118,14 +118,18 @@ void InputWidget::MoveCaret(std::size_t offset) {
 
 std::size_t InputWidget::Previous() const {
     std::size_t offset = _caret;
-    while (offset > 0 && ContinuesCharacter(_text[--offset])) {
+    while (offset > 0) {
+        --offset;
+        if (!ContinuesCharacter(_text[offset])) break;
     }
     return offset;
 }
 
 std::size_t InputWidget::Next() const {
     std::size_t offset = _caret;
-    while (offset < _text.size() && ContinuesCharacter(_text[++offset])) {
+    while (offset < _text.size()) {
+        ++offset;
+        if (offset == _text.size() || !ContinuesCharacter(_text[offset])) break;
     }
     return offset;
 }

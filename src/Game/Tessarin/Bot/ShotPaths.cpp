@@ -11,6 +11,8 @@
 #include "Game/Tessarin/Launcher/Shooter.h"
 #include "Game/Tessarin/Round/Playfield.h"
 
+#include <cmath>
+
 namespace Orvak::Tessarin {
 namespace {
 
@@ -64,7 +66,11 @@ std::optional<Slot> PredictLanding(const Playfield& field, float angle) {
 std::vector<ShotPath> FindShotPaths(const Playfield& field) {
     std::vector<ShotPath> fans;
     std::optional<Slot> previous;
-    for (float angle = Shooter::MaxAngle + 1; angle < 180 - Shooter::MaxAngle - AngleStep; angle += AngleStep) {
+    constexpr float FirstAngle = Shooter::MaxAngle + 1;
+    constexpr float EndAngle = 180 - Shooter::MaxAngle - AngleStep;
+    const auto steps = static_cast<int>(std::ceil((EndAngle - FirstAngle) / AngleStep));
+    for (int step = 0; step < steps; ++step) {
+        const float angle = FirstAngle + static_cast<float>(step) * AngleStep;
         const auto slot = PredictLanding(field, angle);
         if (slot && slot == previous) {
             fans.back().angle += AngleStep / 2;

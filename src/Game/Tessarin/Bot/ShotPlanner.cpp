@@ -69,7 +69,7 @@ private:
         const std::vector<Slot> occupied = board.Occupied();
         int obstacles = 0;
         for (const Slot target : occupied) {
-            if (!board.At(target).hasLeaf && !(wantsFish && board.At(target).kind == Kind::Fish)) continue;
+            if (!board.At(target).hasLeaf && (!wantsFish || board.At(target).kind != Kind::Fish)) continue;
             obstacles += static_cast<int>(std::ranges::count_if(occupied,
                 [target](Slot slot) { return slot.Row >= target.Row && std::abs(slot.Column - target.Column) <= 1; }));
         }

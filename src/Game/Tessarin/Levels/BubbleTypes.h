@@ -46,7 +46,7 @@ inline constexpr std::size_t CountOf<CoverType> = 3;
 template <class Enum>
 constexpr std::array<Enum, CountOf<Enum>> AllOf() {
     std::array<Enum, CountOf<Enum>> values{};
-    for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<Enum>(i);
+    for (std::size_t i = 0; i < CountOf<Enum>; ++i) values[i] = static_cast<Enum>(i);
     return values;
 }
 

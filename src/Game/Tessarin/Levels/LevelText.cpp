@@ -151,8 +151,9 @@ private:
 
     [[nodiscard]] int Number(std::string_view word) const {
         int value = 0;
-        const char* last = word.data() + word.size();
-        if (std::from_chars(word.data(), last, value).ptr != last || value <= 0) {
+        const char* first = word.data();
+        const char* last = first + word.size();
+        if (std::from_chars(first, last, value).ptr != last || value <= 0) {
             Fail(fmt::format("\"{}\" is not a number above 0", word));
         }
         return value;

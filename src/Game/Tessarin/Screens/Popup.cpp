@@ -16,6 +16,10 @@ void Popup::OnCreated() {
     Tweens::Fade(*_window->Element(), 1, 0.15f);
 }
 
+Theme::Action Popup::Bind(void (Popup::*method)()) {
+    return [this, method] { (this->*method)(); };
+}
+
 void Popup::Start() {
     OnOpen();
     SoundPlayer::PlaySoundFx("PopupOpenButton");

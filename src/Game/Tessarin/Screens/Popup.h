@@ -30,10 +30,14 @@ protected:
     /// An action for a button, as in `.onClose = Call(&Popup::Close)`.
     template <class Self>
     [[nodiscard]] Theme::Action Call(void (Self::*method)()) {
-        return [self = static_cast<Self*>(this), method] { (self->*method)(); };
+        return Bind(static_cast<void (Popup::*)()>(method));
     }
 
 private:
+    // Out of line, so that the static analyser sees an action and not the allocation inside it, whose release in
+    // the options' designated initialisers it cannot follow.
+    [[nodiscard]] Theme::Action Bind(void (Popup::*method)());
+
     void OnCreated() final;
     void OnDestroyed() final;
 

@@ -26,9 +26,11 @@ Task<> Transition::Run(std::string scene, float duration) {
 }
 
 Task<> Transition::Fade(float from, float to, float seconds) {
-    for (float elapsed = 0; elapsed < seconds; elapsed += Engine::Time::Delta()) {
+    float elapsed = 0;
+    while (elapsed < seconds) {
         Owner().Element()->SetOpacity(Lerp(from, to, elapsed / seconds));
         co_await NextFrame();
+        elapsed += Engine::Time::Delta();
     }
     Owner().Element()->SetOpacity(to);
     co_await EndOfFrame();

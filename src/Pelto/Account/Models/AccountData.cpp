@@ -46,6 +46,7 @@ std::optional<std::int64_t> PurchasedProductsData::LastPurchaseTimestampForProdu
 
 std::vector<std::string> PurchasedProductsData::GetProductIds() const {
     std::vector<std::string> ids;
+    ids.reserve(_products.size());
     for (const PurchasedProductData& product : _products) ids.push_back(product.ProductId);
     return ids;
 }

@@ -18,6 +18,7 @@ BoltTierMetadata ReadTier(const DataObject& tier) {
 
 } // namespace
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
 Task<std::optional<BoltTiersMetadata>> RequestBoltTiers(std::string idToken, PeltoCore& core) {
     const Dynamic reply = co_await Esports::EsportsUtility::Request(
         core, {.method = "GET", .uri = "/duels/bolt-tiers", .bearerToken = idToken});
@@ -29,6 +30,7 @@ Task<std::optional<BoltTiersMetadata>> RequestBoltTiers(std::string idToken, Pel
     co_return tiers;
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
 Task<> RequestClaimRewards(std::string idToken, std::string duelId, PeltoCore& core) {
     co_await Esports::EsportsUtility::Request(
         core, {.uri = "/duels/claim-rewards", .body = DynamicMap{{"duelId", duelId}}, .bearerToken = idToken});

@@ -29,6 +29,7 @@ bool IsAnswer(std::int64_t status) {
 }
 
 /// The payment is under way by now, so a failure here is only reported.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the service lasts the whole run.
 Task<> UpdateUsedWallet(Account::AccountService& account, std::string walletId, std::string type, std::string address) {
     try {
         co_await account.UpdateUsedWallet(walletId, type, address);

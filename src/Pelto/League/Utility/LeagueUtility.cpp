@@ -10,12 +10,14 @@
 namespace Orvak::Pelto::League::LeagueUtility {
 namespace {
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
 Task<std::optional<DataObject>> RequestData(PeltoCore& core, BackendCall call) {
     const Dynamic reply = co_await Esports::EsportsUtility::Request(core, std::move(call));
     if (DataObject(reply).OptionalInt("status") != 200 || reply["data"].IsNull()) co_return std::nullopt;
     co_return DataObject(reply["data"]);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
 Task<std::optional<LeagueMetadata>> RequestMetadata(PeltoCore& core, BackendCall call) {
     const std::optional<DataObject> data = co_await RequestData(core, std::move(call));
     if (!data) co_return std::nullopt;
@@ -24,6 +26,7 @@ Task<std::optional<LeagueMetadata>> RequestMetadata(PeltoCore& core, BackendCall
 
 } // namespace
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
 Task<std::optional<LeaguesConfiguration>> RequestLeaguesConfiguration(std::string bearerToken, PeltoCore& core) {
     const std::string path = "/games/" + core.PeltoConfig().GameId() + "/leagues-config";
     const auto data = co_await RequestData(core, {.method = "GET", .uri = path, .bearerToken = bearerToken});

@@ -33,7 +33,7 @@ void Delete(void* object) {
 
 template <class T>
 Box Own(T* object) {
-    return Box(object, &Delete<T>);
+    return Box(static_cast<void*>(object), &Delete<T>);
 }
 
 template <class T>
@@ -69,16 +69,15 @@ using Transform = Function<Box>;
 /// Hands `value` to `function` in the form that it takes: whole, not at all, or as the elements of a tuple.
 template <class F, class T>
 decltype(auto) Call(F& function, const T& value) {
+    constexpr bool TakesValue = requires { function(value); };
     if constexpr (std::is_member_pointer_v<F>) {
         return std::mem_fn(function)(value);
-    } else if constexpr (requires { function(value); }) {
-        return function(value);
-    } else if constexpr (requires { function(); }) {
+    } else if constexpr (!TakesValue && requires { function(); }) {
         return function();
-    } else if constexpr (requires { std::tuple_size<T>::value; }) {
+    } else if constexpr (!TakesValue && requires { std::tuple_size<T>::value; }) {
         return std::apply(function, value);
     } else {
-        return function(value); // Lets the compiler say why the function does not fit.
+        return function(value); // Where it does not fit either, lets the compiler say why.
     }
 }
 

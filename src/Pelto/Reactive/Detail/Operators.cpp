@@ -141,6 +141,7 @@ public:
 
     Box Read() const override {
         std::vector<Box> values;
+        values.reserve(_inputs.size());
         for (const Source::Input& input : _inputs) values.push_back(input.source.Read());
         return _join(values.data());
     }

@@ -46,9 +46,9 @@ PrizeTier::PrizeTier(const DataObject& data)
     : Count(data.LongOrReport("count", 0)), Amount(data.LongOrReport("amount", 0)) {}
 
 Task<TournamentData> TournamentData::CreateTournamentData(
-    const GameBootupConfig& config, Platform::DatabaseReference root, std::string eventId) {
+    bool hasJackpots, Platform::DatabaseReference root, std::string eventId) {
     TournamentData data = co_await ReadSchedule(root, eventId);
-    if (config.HasJackpots()) co_return data;
+    if (hasJackpots) co_return data;
 
     const Platform::DataSnapshot prizes = co_await root.Child(EventPath(eventId, "prizes")).Get();
     if (!prizes.Exists()) co_return data;

@@ -56,7 +56,7 @@ using RunnerUpPrize = PrizeTier;
 struct TournamentData {
     /// The fixed prizes are read only in a game without jackpots.
     static Task<TournamentData> CreateTournamentData(
-        const GameBootupConfig& config, Platform::DatabaseReference root, std::string eventId);
+        bool hasJackpots, Platform::DatabaseReference root, std::string eventId);
     /// Whether that draw, of any game, is running. A failure is reported and gives false.
     static Task<bool> ValidateEventId(Platform::DatabaseReference root, std::string eventId);
     /// A draw runs from just after its start up to and including its end.

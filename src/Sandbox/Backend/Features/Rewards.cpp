@@ -36,7 +36,7 @@ void GrantReward(Backend& backend, const std::string& userId, const Reward& rewa
 std::vector<std::string> DocumentsOf(const Backend& backend, const std::string& collection, const std::string& userId) {
     std::vector<std::string> paths;
     for (const auto& [id, document] : backend.state.documents.Get(collection).Entries()) {
-        if (document["userId"] == userId) paths.push_back(collection + '/' + id);
+        if (document["userId"] == userId) paths.push_back((collection + '/').append(id));
     }
     return paths;
 }

@@ -27,8 +27,9 @@ void EnterPlayers(Backend& backend, const std::string& gameId, const Dynamic& ga
     if (eventId.empty()) return;
     for (const std::string& userId : database.Keys("users")) {
         if (!database.Get(ProfilePath(userId) + "/playedGames/" + gameId).BoolOr()) continue;
-        if (!backend.IsFirstTime("sisterGameTickets", eventId + "/" + userId)) continue;
-        Random luck = LuckOf(eventId + "/" + userId);
+        const std::string entry = (eventId + '/').append(userId);
+        if (!backend.IsFirstTime("sisterGameTickets", entry)) continue;
+        Random luck = LuckOf(entry);
         const int tickets = luck.Range(game.At("minTickets").AsInt(), game.At("maxTickets").AsInt() + 1);
         database.Set(EventPath(eventId) + "/entries/" + userId + "/score", tickets);
         database.Add(EventPath(eventId) + "/stats/players", 1);

@@ -57,7 +57,8 @@ Reply RequestToken(Backend& backend, const Request& request) {
         value("oauth_signature_method") != "HMAC-SHA1" ||
         !Crypto::ConstantTimeEquals(value("oauth_signature"), signature))
         Refuse(401, "Could not authenticate you");
-    if (std::abs(Text::ParseDouble(value("oauth_timestamp")).value_or(0) - Backend::Now() / 1e3) > MaxClockSkewSeconds)
+    if (std::abs(Text::ParseDouble(value("oauth_timestamp")).value_or(0) - static_cast<double>(Backend::Now()) / 1e3) >
+        MaxClockSkewSeconds)
         Refuse(401, "The timestamp is out of bounds");
     if (!Url::Parse(value("oauth_callback"))) Refuse(400, "The callback is not an address");
 

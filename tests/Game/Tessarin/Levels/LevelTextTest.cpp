@@ -29,6 +29,7 @@ TEST(LevelText, ReadsEveryFieldAndKindOfTile) {
     EXPECT_FALSE(level.IsRainbowBombAvailable);
 
     std::vector<std::string> goals;
+    goals.reserve(level.Goals.size());
     for (const auto& goal : level.Goals) goals.push_back(goal.ToString());
     EXPECT_THAT(goals, testing::ElementsAre("Collect 2 collectables", "Collect 8 random2 bubbles",
                            "Collect 20 red bubbles", "Collect 3 leaves"));

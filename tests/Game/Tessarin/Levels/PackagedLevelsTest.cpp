@@ -29,23 +29,30 @@ bool IsBlocker(const TileInfo& tile, BlockerBubbleType type) {
     return blocker && blocker->BubbleType == type;
 }
 
+bool IsOccupied(const std::vector<LevelRow>& rows, Slot slot) {
+    return slot.Row >= 0 && slot.Row < std::ssize(rows) && slot.Column >= 0 &&
+           slot.Column < std::ssize(rows[slot.Row].Tiles) && !IsEmpty(rows[slot.Row].Tiles[slot.Column]);
+}
+
+/// The bubbles that touch the one at `start`, it included.
+std::vector<Slot> GroupAt(const std::vector<LevelRow>& rows, Slot start) {
+    std::vector<Slot> group{start};
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        for (const Slot next : Hex::Neighbours(group[i])) {
+            if (IsOccupied(rows, next) && std::ranges::count(group, next) == 0) group.push_back(next);
+        }
+    }
+    return group;
+}
+
 /// The slots of bubbles that neither the top row nor a sticky bubble with others on it holds up.
 std::vector<Slot> Loose(const std::vector<LevelRow>& rows) {
-    const auto occupied = [&rows](Slot slot) {
-        return slot.Row >= 0 && slot.Row < std::ssize(rows) && slot.Column >= 0 &&
-               slot.Column < std::ssize(rows[slot.Row].Tiles) && !IsEmpty(rows[slot.Row].Tiles[slot.Column]);
-    };
     std::vector<Slot> loose;
     std::vector<Slot> seen;
     for (int row = 0; row < std::ssize(rows); ++row) {
         for (int column = 0; column < std::ssize(rows[row].Tiles); ++column) {
-            if (!occupied({row, column}) || std::ranges::count(seen, Slot{row, column}) > 0) continue;
-            std::vector<Slot> group{{row, column}};
-            for (std::size_t i = 0; i < group.size(); ++i) {
-                for (const Slot next : Hex::Neighbours(group[i])) {
-                    if (occupied(next) && std::ranges::count(group, next) == 0) group.push_back(next);
-                }
-            }
+            if (!IsOccupied(rows, {row, column}) || std::ranges::count(seen, Slot{row, column}) > 0) continue;
+            const std::vector<Slot> group = GroupAt(rows, {row, column});
             seen.insert(seen.end(), group.begin(), group.end());
             const bool holdsOn = std::ranges::any_of(group, [&](Slot slot) {
                 return slot.Row == 0 || (group.size() > 1 && IsBlocker(rows[slot.Row].Tiles[slot.Column],

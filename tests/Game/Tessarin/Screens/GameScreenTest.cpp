@@ -32,6 +32,47 @@ protected:
     static Velmora::GameDataControl& Save() { return Velmora::GameDataControl::Instance(); }
     static const GameConfiguration& Config() { return GameConfiguration::Main(); }
 
+    /// A finger, which may land on something that covers the button or that is on its way.
+    void Tap(const Drive::Target& target) {
+        const auto found = target.FindAll();
+        if (!found.empty()) Driver().Tap(found.front().screenRect.Center());
+    }
+
+    void TapIfShown(std::string name) { Tap({.path = {std::move(name)}}); }
+
+    static bool CanPlayOn() {
+        const GameLogic& logic = Field().Logic();
+        return Field().CanPlayerShoot() || logic.GameWon() || logic.GameLost();
+    }
+
+    /// One thing that a player who does whatever comes to hand might do.
+    void ActAtRandom(Random& random) {
+        switch (random.Range(0, 16)) {
+        case 0: TapIfShown("Pause"); break;
+        case 1:
+        case 2:
+            Tap({.text = random.Chance(0.7) ? "Continue" : "Restart"});
+            Play("wait 0.5");
+            Tap({.text = "Yes"});
+            break;
+        case 3: TapIfShown(std::string(random.Pick(PurchasableBoosterBubbleType::Values))); break;
+        case 4: TapIfShown("Crab"); break;
+        case 5: TapIfShown(random.Chance(0.5) ? "EnergyOrb" : "SwapBubbles"); break;
+        case 6: TapIfShown(random.Chance(0.7) ? "Buy" : "Replay"); break;
+        case 7: Play(fmt::format("drag 585 1750 {} {}", random.Range(0, 1170), random.Range(0, 2340))); break;
+        default:
+            if (Field().CanPlayerShoot()) Play(fmt::format("shoot {}", random.Range(31.0f, 149.0f)));
+        }
+    }
+
+    void AnswerPopups() {
+        for (int answer = 0; answer < 5 && GameScreen::Current()->HasOpenPopup() && !CanPlayOn(); ++answer) {
+            if (GameScreen::Current()->FindPopup<PausePopup>()) Tap({.text = "Continue"});
+            TapIfShown("Buy");
+            Play("wait 1");
+        }
+    }
+
     static std::vector<std::string> LoggedResults() {
         std::vector<std::string> results;
         for (const auto& event : Sandbox::World::Current().cloud.Analytics().Events()) {
@@ -124,17 +165,6 @@ TEST_F(GameScreenTest, MissedTicketsAreSubmittedOnce) {
 TEST_F(GameScreenTest, NoSequenceOfShotsAndTapsLeavesTheRoundWithoutInput) {
     Play(R"(db set device:remoteConfig/active/velmora_crab_unlock_level "1")");
     Play("db set users/{uid}/games/{game}/account/bank/hardCurrency 5000");
-    // A finger, which may land on something that covers the button or that is on its way.
-    const auto tap = [&](const Drive::Target& target) {
-        const auto found = target.FindAll();
-        if (!found.empty()) Driver().Tap(found.front().screenRect.Center());
-    };
-    const auto tapIfShown = [&](std::string name) { tap({.path = {std::move(name)}}); };
-    const auto canPlayOn = [] {
-        const GameLogic& logic = Field().Logic();
-        return Field().CanPlayerShoot() || logic.GameWon() || logic.GameLost();
-    };
-
     for (std::uint64_t seed = 0; seed < 6; ++seed) {
         Random random(seed);
         for (const std::string_view booster : PurchasableBoosterBubbleType::Values) Save().SetBoosterCount(booster, 9);
@@ -143,32 +173,13 @@ TEST_F(GameScreenTest, NoSequenceOfShotsAndTapsLeavesTheRoundWithoutInput) {
         for (int action = 1; action <= 120; ++action) {
             // The end popups' other button leaves the level.
             if (!GameScreen::Current()) Play(enter);
-            switch (random.Range(0, 16)) {
-            case 0: tapIfShown("Pause"); break;
-            case 1:
-            case 2:
-                tap({.text = random.Chance(0.7) ? "Continue" : "Restart"});
-                Play("wait 0.5");
-                tap({.text = "Yes"});
-                break;
-            case 3: tapIfShown(std::string(random.Pick(PurchasableBoosterBubbleType::Values))); break;
-            case 4: tapIfShown("Crab"); break;
-            case 5: tapIfShown(random.Chance(0.5) ? "EnergyOrb" : "SwapBubbles"); break;
-            case 6: tapIfShown(random.Chance(0.7) ? "Buy" : "Replay"); break;
-            case 7: Play(fmt::format("drag 585 1750 {} {}", random.Range(0, 1170), random.Range(0, 2340))); break;
-            default:
-                if (Field().CanPlayerShoot()) Play(fmt::format("shoot {}", random.Range(31.0f, 149.0f)));
-            }
+            ActAtRandom(random);
             Play(fmt::format("wait {}", random.Range(0.0f, 0.6f)));
             if (action % 4 != 0 || !GameScreen::Current()) continue;
 
             // Once the popups have been answered, either the player can shoot again soon or the round has ended.
-            for (int answer = 0; answer < 5 && GameScreen::Current()->HasOpenPopup() && !canPlayOn(); ++answer) {
-                if (GameScreen::Current()->FindPopup<PausePopup>()) tap({.text = "Continue"});
-                tapIfShown("Buy");
-                Play("wait 1");
-            }
-            ASSERT_TRUE(Driver().WaitUntil(canPlayOn, 5)) << "seed " << seed << ", action " << action;
+            AnswerPopups();
+            ASSERT_TRUE(Driver().WaitUntil(CanPlayOn, 5)) << "seed " << seed << ", action " << action;
         }
     }
 }

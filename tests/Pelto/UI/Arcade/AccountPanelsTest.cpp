@@ -16,8 +16,6 @@
 namespace Orvak::Testing {
 namespace {
 
-using testing::IsEmpty;
-
 constexpr const char* NostrKey = "npub1qypqxpq9qcrsszg2pvxq6rs0zqg3yyc5z5tpwxqergd3c8g7rusqdknev3";
 
 class AccountPanelsTest : public HomeFixture {

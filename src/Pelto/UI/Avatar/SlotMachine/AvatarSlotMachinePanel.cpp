@@ -49,7 +49,8 @@ Ui::Node AvatarSlotMachinePanel::Controls() {
         .gap = 4,
         .align = Ui::Align::Center,
         .children = rows};
-}
+    // The analyser cannot follow the release of the tap actions inside the buttons' designated initialisers.
+} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void AvatarSlotMachinePanel::BindContents() {
     _cabinet->Setup(Controller().Preview(), Controller().Reels());

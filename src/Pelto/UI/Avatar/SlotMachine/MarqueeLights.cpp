@@ -10,7 +10,7 @@ namespace {
 constexpr float BulbSpacing = 25;
 constexpr float BulbSize = 7;
 constexpr float GlowSize = 30;
-constexpr int WaveLength = 4; // In bulbs.
+constexpr float WaveLength = 4; // In bulbs.
 constexpr float WinSeconds = 2.4f;
 
 /// The bulbs of a rounded rectangle, counter-clockwise: one in each corner and the rest evenly between.

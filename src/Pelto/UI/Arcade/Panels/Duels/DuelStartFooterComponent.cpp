@@ -61,7 +61,8 @@ void DuelStartFooterComponent::Build() {
             &_tipContainer),
     };
     Ui::Build(*this, DuelFooter(Ui::Column{.children = alternatives}));
-}
+    // The analyser cannot follow the release of the tap action inside the button's designated initialiser.
+} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void DuelStartFooterComponent::Setup(std::shared_ptr<DuelStartFooterComponentController> controller) {
     if (!Rebind(std::move(controller))) return;
