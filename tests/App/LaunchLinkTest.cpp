@@ -1,3 +1,4 @@
+#include "Base/Files.h"
 #include "Drive/Driver.h"
 
 #include <gtest/gtest.h>
@@ -9,15 +10,9 @@ namespace {
 TEST(LaunchLinkTest, AnInvitationGivenAtLaunchIsClaimedByThePlayerWhoThenSignsIn) {
     Drive::Driver driver(
         {.settings = {.link = "https://invite.orvak.example/velmora?referralCode=FRIEND01&gameId=velmora"}});
-    driver.Run(R"(db set ledger:players/friend/referralCode "FRIEND01"
-        until "I agree"
-        tap "I agree"
-        until "Sign in with Google"
-        tap "Sign in with Google"
-        until "Ada Fenwick"
-        tap "Ada Fenwick"
-        until #ContinueButton
-        db expect users/friend/profile/referredGames/velmora/usersReferred 1
+    driver.Run(R"(db set ledger:players/friend/referralCode "FRIEND01")");
+    driver.RunFile(Files::ProgramFolder() / "journeys" / "signed_in.drive");
+    driver.Run(R"(db expect users/friend/profile/referredGames/velmora/usersReferred 1
         db expect ledger:players/{uid}/referredBy "friend")");
     driver.Quit();
 }

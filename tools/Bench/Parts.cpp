@@ -17,7 +17,8 @@ namespace {
 constexpr double FrameMilliseconds = 1000.0 / 60;
 constexpr double Tail = 0.99;
 
-/// The tutorial's way to the home screen, for a new player.
+/// The tutorial's way to the home screen, for a new player. It is written out because the benchmark is built without
+/// the tests, whose journeys say the same.
 constexpr std::string_view ToHome = R"(
 until "I agree"
 tap "I agree"
