@@ -57,7 +57,12 @@ struct TimedRun {
         if (profiling) CALLGRIND_TOGGLE_COLLECT;
         driver->Run(script, label);
         if (profiling) CALLGRIND_TOGGLE_COLLECT;
-        if (std::getenv("BENCH_TRACE")) fmt::print(stderr, "{}: {:.0f} MB resident\n", label, ResidentMegabytes());
+        if (std::getenv("BENCH_TRACE")) {
+            const auto& times = frames.Of(label);
+            fmt::print(stderr, "{}: {:.0f} MB resident; {} frames, median {:.2f}, 90% {:.2f}, 99% {:.2f} ms\n", label,
+                ResidentMegabytes(), times.size(), Percentile(times, 0.5), Percentile(times, 0.9),
+                Percentile(times, Tail));
+        }
     }
 
     FrameTimes frames;
