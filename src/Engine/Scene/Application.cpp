@@ -140,9 +140,15 @@ void Application::RunFixedSteps() {
 }
 
 void Application::Draw(Painter& painter) {
-    Ui::Canvases::Current().DrawBehindWorld(painter);
-    DrawWorld(painter);
-    Ui::Canvases::Current().DrawOverWorld(painter);
+    // What a screen-filling opaque element hides is not drawn: stacked full-screen panels would cost their whole area
+    // each.
+    const Ui::Canvases& canvases = Ui::Canvases::Current();
+    const Ui::Canvases::Cover cover = canvases.FindCover();
+    if (!cover.overWorld) {
+        canvases.DrawBehindWorld(painter, cover.object);
+        DrawWorld(painter);
+    }
+    canvases.DrawOverWorld(painter, cover.overWorld ? cover.object : nullptr);
 }
 
 Picture Application::CaptureScreen(float scale) {

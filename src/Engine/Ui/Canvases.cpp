@@ -19,9 +19,24 @@ constexpr float Overhang = 96;
 
 constexpr float LeastVisibleOpacity = 0.02f;
 
+/// Where drawing starts: nothing is drawn before `from` (an object in the subtrees drawn, or null for all of them).
+struct DrawStart {
+    const Object* from = nullptr;
+
+    /// Whether the object's subtree holds `from`; everything else before it is hidden.
+    [[nodiscard]] bool Leads(const Object& object) const {
+        for (const Object* at = from; at; at = at->Parent())
+            if (at == &object) return true;
+        return false;
+    }
+};
+
 /// `feedback` is the screen-space transform that the pressed controls above the object add.
-void DrawObject(Engine::Painter& painter, Object& object, Affine feedback, float opacity, bool clipped) {
+void DrawObject(
+    Engine::Painter& painter, Object& object, Affine feedback, float opacity, bool clipped, DrawStart& start) {
     if (!object.IsActive()) return;
+    if (start.from && !start.Leads(object)) return;
+    if (start.from == &object) start.from = nullptr;
     const Element* element = object.Element();
     if (element) {
         opacity *= element->Opacity() * element->feedback.opacity;
@@ -35,16 +50,50 @@ void DrawObject(Engine::Painter& painter, Object& object, Affine feedback, float
         !painter.IsVisible(element->LocalRect().Expanded(Overhang)))
         return;
 
-    for (Engine::Drawable* drawable : object.Drawables()) {
-        painter.SetOpacity(Clamp01(opacity));
-        if (drawable->IsRunning()) drawable->Draw(painter);
-        painter.SetTransform(feedback * object.LocalToWorld());
+    if (!start.from) {
+        for (Engine::Drawable* drawable : object.Drawables()) {
+            painter.SetOpacity(Clamp01(opacity));
+            if (drawable->IsRunning()) drawable->Draw(painter);
+            painter.SetTransform(feedback * object.LocalToWorld());
+        }
     }
 
     const bool clips = element && element->Clips();
     if (clips) painter.PushClip(element->LocalRect());
-    for (Object* child : object.Children()) DrawObject(painter, *child, feedback, opacity, clipped || clips);
+    for (Object* child : object.Children()) DrawObject(painter, *child, feedback, opacity, clipped || clips, start);
     if (clips) painter.PopClip();
+}
+
+void DrawFrom(Engine::Painter& painter, Object& root, DrawStart& start) {
+    DrawObject(painter, root, {}, 1, false, start);
+    painter.SetTransform({});
+    painter.SetOpacity(1);
+}
+
+/// Whether the element, drawn as it stands, lies over the whole screen, upright and unfaded.
+bool SpansScreen(const Element& element, const Rect& screen) {
+    const Affine& transform = element.Owner().LocalToWorld();
+    const Rect rect = element.ScreenRect();
+    return transform.xAxis.y == 0 && transform.yAxis.x == 0 && rect.Min().x <= screen.Min().x &&
+           rect.Min().y <= screen.Min().y && rect.Max().x >= screen.Max().x && rect.Max().y >= screen.Max().y;
+}
+
+/// The last object of the subtree, in drawing order, with an opaque widget over the whole screen. Follows the rules
+/// of `DrawObject`: an object under a fade, a pressed control or a clip smaller than the screen hides nothing.
+void FindCoverIn(const Object& object, const Rect& screen, const Object*& cover) {
+    if (!object.IsActive()) return;
+    if (const Element* element = object.Element()) {
+        if (element->Opacity() < 1 || element->feedback.opacity < 1 || element->feedback.scale != 1) return;
+        const bool spans = SpansScreen(*element, screen);
+        if (element->Clips() && !spans) return;
+        if (spans) {
+            for (Engine::Drawable* drawable : object.Drawables()) {
+                const auto* widget = dynamic_cast<const Widget*>(drawable);
+                if (widget && widget->IsRunning() && widget->IsOpaque()) cover = &object;
+            }
+        }
+    }
+    for (const Object* child : object.Children()) FindCoverIn(*child, screen, cover);
 }
 
 bool Covers(const Element& element, Vec2 point) {
@@ -114,20 +163,32 @@ void Canvases::LayOut() {
     }
 }
 
-void Canvases::DrawBehindWorld(Engine::Painter& painter) const {
-    for (Canvas* canvas : InDrawingOrder())
-        if (canvas->SortOrder() < 0) DrawSubtree(painter, canvas->Owner());
+Canvases::Cover Canvases::FindCover() const {
+    Cover cover;
+    const Rect screen = Engine::Screen::Current().Area();
+    for (Canvas* canvas : InDrawingOrder()) {
+        const Object* found = nullptr;
+        FindCoverIn(canvas->Owner(), screen, found);
+        if (found) cover = {found, canvas->SortOrder() >= 0};
+    }
+    return cover;
 }
 
-void Canvases::DrawOverWorld(Engine::Painter& painter) const {
+void Canvases::DrawBehindWorld(Engine::Painter& painter, const Object* from) const {
+    DrawStart start{from};
     for (Canvas* canvas : InDrawingOrder())
-        if (canvas->SortOrder() >= 0) DrawSubtree(painter, canvas->Owner());
+        if (canvas->SortOrder() < 0) DrawFrom(painter, canvas->Owner(), start);
+}
+
+void Canvases::DrawOverWorld(Engine::Painter& painter, const Object* from) const {
+    DrawStart start{from};
+    for (Canvas* canvas : InDrawingOrder())
+        if (canvas->SortOrder() >= 0) DrawFrom(painter, canvas->Owner(), start);
 }
 
 void Canvases::DrawSubtree(Engine::Painter& painter, Object& root) {
-    DrawObject(painter, root, {}, 1, false);
-    painter.SetTransform({});
-    painter.SetOpacity(1);
+    DrawStart start;
+    DrawFrom(painter, root, start);
 }
 
 std::vector<Element*> Canvases::HitsAt(Vec2 point) const {

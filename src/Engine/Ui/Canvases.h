@@ -31,8 +31,18 @@ public:
     static Canvases& Current();
 
     void LayOut();
-    void DrawBehindWorld(Engine::Painter& painter) const;
-    void DrawOverWorld(Engine::Painter& painter) const;
+
+    /// The last object in drawing order that hides the whole screen under an opaque widget, if any: nothing drawn
+    /// before it can be seen.
+    struct Cover {
+        const Engine::Object* object = nullptr;
+        bool overWorld = false;
+    };
+    [[nodiscard]] Cover FindCover() const;
+
+    /// Each draws nothing before `from`, when `from` is among its canvases.
+    void DrawBehindWorld(Engine::Painter& painter, const Engine::Object* from = nullptr) const;
+    void DrawOverWorld(Engine::Painter& painter, const Engine::Object* from = nullptr) const;
     static void DrawSubtree(Engine::Painter& painter, Engine::Object& root);
 
     /// The elements that catch touches under a screen point, the nearest first.

@@ -23,6 +23,9 @@ public:
     /// What a person reads on it.
     [[nodiscard]] virtual std::string VisibleText() const { return {}; }
 
+    /// Whether it paints every pixel of its element's rectangle with no transparency, hiding what lies beneath.
+    [[nodiscard]] virtual bool IsOpaque() const { return false; }
+
 protected:
     void OnCreated() override { Ui::Element::Of(Owner()); }
 };

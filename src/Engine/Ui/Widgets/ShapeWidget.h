@@ -21,6 +21,7 @@ public:
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
 
     void Draw(Engine::Painter& painter) override;
+    [[nodiscard]] bool IsOpaque() const override;
 
 private:
     Engine::ShapeStyle _style;
