@@ -55,6 +55,21 @@ TEST_F(ReactiveTest, GroupTerminatedWhilePausedStaysPaused) {
     EXPECT_THAT(heard, ElementsAre(2));
 }
 
+TEST_F(ReactiveTest, GroupWalksTheMembersItHadWhenTheWalkBegan) {
+    SubscriptionGroup group;
+    variable
+        .Subscribe([&group](int value) {
+            if (value == 2) group.Terminate();
+        })
+        .AddTo(group);
+    Record(variable, heard).AddTo(group);
+    group.Pause();
+    variable.SetValue(2);
+    group.Resume();
+    variable.SetValue(3);
+    EXPECT_THAT(heard, ElementsAre(1, 2));
+}
+
 TEST_F(ReactiveTest, OlderValueArrivesLastAfterANestedAssignment) {
     variable.Subscribe([this](int value) {
         if (value == 2) variable.SetValue(3);
