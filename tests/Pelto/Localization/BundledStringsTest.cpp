@@ -2,7 +2,11 @@
 
 #include "Base/Json.h"
 #include "Engine/Resources/Resources.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Node.h"
+#include "Engine/Ui/Ui.h"
 #include "Pelto/Localization/PeltoStrings.h"
+#include "Pelto/Localization/PeltoTextTranslator.h"
 #include "support/SdkFixture.h"
 
 #include <regex>
@@ -24,6 +28,7 @@ TEST_P(BundledStringsTest, TheDevicesLanguageLiesOverEnglishAndEnglishOverTheKey
     EXPECT_EQ(strings.ForKey("untranslated"), "English only");
     EXPECT_EQ(strings.ForKey("no.such_key"), "no.such_key");
     EXPECT_THAT(Logged().Lines(LogLevel::Warning), ElementsAre("Missing text key: no.such_key"));
+    EXPECT_EQ(strings.HasKey("only_here"), GetParam().first == std::string_view("de"));
 }
 
 // Russian has a table but is not enabled, the French one is damaged, and there is no Polish one.
@@ -44,6 +49,19 @@ TEST_F(PackagedStringsTest, TheSdksTableParsesAndHasNoKeyTwice) {
     }
     EXPECT_THAT(PeltoStrings::PrivacyText("Chess"),
         AllOf(HasSubstr("Chess"), HasSubstr("<color=#FF008A>"), Not(HasSubstr("{{"))));
+}
+
+using PeltoStringsTest = Testing::SdkFixture;
+
+TEST_F(PeltoStringsTest, ThePrizeTextNamesThePhonesStore) {
+    EXPECT_THAT(PeltoStrings::PrizeLegalText(), AllOf(StartsWith("Google "), Not(HasSubstr("{{"))));
+}
+
+TEST_F(PeltoStringsTest, ATranslatorGivesItsLabelTheTextOfItsKey) {
+    Ui::LabelRef label;
+    Engine::Object& object = Ui::Append(Ui::Canvas::Create("Canvas").Owner(), Ui::Label{.ref = &label, .text = "?"});
+    object.Add<PeltoTextTranslator>("legal.privacy_policy");
+    EXPECT_EQ(label->Text(), "Privacy Policy");
 }
 
 } // namespace
