@@ -102,7 +102,11 @@ TEST_F(CreaturesTest, AFireflyWithNothingToGiveFliesOn) {
     Screen().ApplyBooster("superAim");
     CallFirefly(FireflyControl::BoosterCategory::SuperAim);
     TapFirefly();
-    Play("wait 9");
+    // The tap holds the launcher for a moment, so that a shot cannot start and then lose its own lock.
+    EXPECT_FALSE(Field().CanPlayerShoot());
+    Play("wait 0.3");
+    EXPECT_TRUE(Field().CanPlayerShoot());
+    Play("wait 8.7");
     EXPECT_TRUE(FireflyControl::Instance().IsFireflyOnScreen());
     Play("wait 1.5");
     EXPECT_FALSE(FireflyControl::Instance().IsFireflyOnScreen());
