@@ -130,9 +130,7 @@ void Firefly::OnClick() {
     const bool hasItAlready =
         _boosterBubbleType == PurchasableBoosterBubbleType::SuperAim && field.Shooter().IsSuperAimEnabled();
     if (hasItAlready || field.Deck().IsSpecialBubbleActive()) {
-        // Held as the crab holds it: a shot begun in the pause would otherwise lose its own lock when the pause ends.
-        _gameScreen.LockInput();
-        _gameScreen.After(InputLockSeconds, [&screen = _gameScreen] { screen.UnlockInput(); });
+        _gameScreen.HoldInput(InputLockSeconds);
         return;
     }
 

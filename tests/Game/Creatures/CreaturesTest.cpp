@@ -65,6 +65,19 @@ TEST_F(CreaturesTest, TheCrabSellsForExactlyItsPriceButNotWhileAJobRuns) {
     }
 }
 
+TEST_F(CreaturesTest, ATapOnTheCrabLeavesAShotInFlightItsLock) {
+    const int gems = GameConfiguration::Main().CrabBoosterCost;
+    SetGems(gems);
+    CallCrab();
+    Play("shoot 90");
+    Driver().Tap(Screen().Canvas().Find("Crab")->Position());
+    Play("wait 0.3");
+    EXPECT_FALSE(Field().CanPlayerShoot()) << "the shot is still on its way or being resolved";
+    Play("wait 3");
+    EXPECT_TRUE(Field().CanPlayerShoot());
+    EXPECT_LT(Save().NumGems(), gems) << "the tap bought the offer";
+}
+
 TEST_F(CreaturesTest, TheCrabWaitsWhileThePlayerThinksAboutGemsAndThenLeaves) {
     CallCrab();
     CallCrab();
