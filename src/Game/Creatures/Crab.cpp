@@ -129,9 +129,8 @@ int Crab::Price() const {
 void Crab::OnClick() {
     const PlayerBubbles& deck = _gameScreen.Field().Deck();
     if (!deck.HasBubblesLeftToShoot() || deck.IsPlayingEndGameSequence()) return;
-    _gameScreen.LockInput();
     // The wait is the screen's, as the crab may have left before it ends.
-    _gameScreen.After(InputLockSeconds, [&screen = _gameScreen] { screen.UnlockInput(); });
+    _gameScreen.HoldInput(InputLockSeconds);
 
     if (deck.IsSpecialBubbleActive() || (!OffersBooster() && !_activeRegularBubble)) return;
     if (GameDataControl::Instance().NumGems() < Price()) return OfferShop();

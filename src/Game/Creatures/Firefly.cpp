@@ -130,7 +130,7 @@ void Firefly::OnClick() {
     const bool hasItAlready =
         _boosterBubbleType == PurchasableBoosterBubbleType::SuperAim && field.Shooter().IsSuperAimEnabled();
     if (hasItAlready || field.Deck().IsSpecialBubbleActive()) {
-        _gameScreen.After(InputLockSeconds, [&screen = _gameScreen] { screen.UnlockInput(); });
+        _gameScreen.HoldInput(InputLockSeconds);
         return;
     }
 

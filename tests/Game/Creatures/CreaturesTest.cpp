@@ -65,6 +65,19 @@ TEST_F(CreaturesTest, TheCrabSellsForExactlyItsPriceButNotWhileAJobRuns) {
     }
 }
 
+TEST_F(CreaturesTest, ATapOnTheCrabLeavesAShotInFlightItsLock) {
+    const int gems = GameConfiguration::Main().CrabBoosterCost;
+    SetGems(gems);
+    CallCrab();
+    Play("shoot 90");
+    Driver().Tap(Screen().Canvas().Find("Crab")->Position());
+    Play("wait 0.3");
+    EXPECT_FALSE(Field().CanPlayerShoot()) << "the shot is still on its way or being resolved";
+    Play("wait 3");
+    EXPECT_TRUE(Field().CanPlayerShoot());
+    EXPECT_LT(Save().NumGems(), gems) << "the tap bought the offer";
+}
+
 TEST_F(CreaturesTest, TheCrabWaitsWhileThePlayerThinksAboutGemsAndThenLeaves) {
     CallCrab();
     CallCrab();
@@ -102,7 +115,11 @@ TEST_F(CreaturesTest, AFireflyWithNothingToGiveFliesOn) {
     Screen().ApplyBooster("superAim");
     CallFirefly(FireflyControl::BoosterCategory::SuperAim);
     TapFirefly();
-    Play("wait 9");
+    // The tap holds the launcher for a moment, so that a shot cannot start and then lose its own lock.
+    EXPECT_FALSE(Field().CanPlayerShoot());
+    Play("wait 0.3");
+    EXPECT_TRUE(Field().CanPlayerShoot());
+    Play("wait 8.7");
     EXPECT_TRUE(FireflyControl::Instance().IsFireflyOnScreen());
     Play("wait 1.5");
     EXPECT_FALSE(FireflyControl::Instance().IsFireflyOnScreen());

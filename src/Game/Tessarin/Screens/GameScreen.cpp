@@ -101,6 +101,12 @@ void GameScreen::UnlockInput() {
     _field->UnlockInput();
 }
 
+void GameScreen::HoldInput(float seconds) {
+    if (_field->IsInputLocked()) return;
+    LockInput();
+    After(seconds, [this] { UnlockInput(); });
+}
+
 void GameScreen::ApplyBooster(std::string_view type) {
     _field->ApplyBooster(type);
 }

@@ -34,6 +34,9 @@ public:
 
     void LockInput();
     void UnlockInput();
+    /// Locks input for a moment. When something else holds it already, that keeps it and also releases it: a tap
+    /// must not free a shot that is still on its way.
+    void HoldInput(float seconds);
     /// Takes a booster id; counting and paying are the caller's.
     void ApplyBooster(std::string_view type);
 
