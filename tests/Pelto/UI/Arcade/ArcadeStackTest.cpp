@@ -1,4 +1,7 @@
+#include "Pelto/PeltoServices.h"
+#include "Pelto/Service/SupportedGamesService.h"
 #include "Pelto/UI/Arcade/ArcadeController.h"
+#include "Pelto/UI/Arcade/Cells/MoreGamesCellController.h"
 #include "Pelto/UI/Arcade/Framework/PanelControllerBase.h"
 #include "Pelto/UI/Arcade/Headers/HeaderControllers.h"
 #include "support/SignedInFixture.h"
@@ -170,6 +173,30 @@ TEST_F(ArcadeStackTest, ABottomPanelFadesInLateAndAStackedOneSlidesOverIt) {
     home->PanelVisibilityAnimation().Update(0.075f);
     EXPECT_NEAR(home->VisibilityFade().Value(), 0.875f, 1e-4);
     EXPECT_NEAR(home->VisibilityTranslation().Value(), -0.125f, 1e-4);
+}
+
+TEST_F(ArcadeStackTest, TheOtherGamesTicketsAreFollowedOnlyWhileHomeIsInFront) {
+    const auto& promoted = Services().SupportedGamesService().PromotedGames().Value();
+    const auto row = std::ranges::find_if(promoted, [](const auto& cell) { return cell->GameId() == "reefdash"; });
+    ASSERT_NE(row, promoted.end());
+    const std::string score = "events/" + Stored("prizeDraws/reefdash/0/id").AsString() + "/entries/{uid}/score";
+    const auto tickets = [&](std::int64_t stored) {
+        Store(score, stored);
+        Advance(0.1);
+        return (*row)->PlayerTickets().Value();
+    };
+
+    arcade.OpenArcade(Type::Home);
+    Run(1);
+    EXPECT_EQ(tickets(42), 42);
+    stack.OpenClaimPanel();
+    EXPECT_EQ(tickets(50), 42);
+    arcade.RequestNavigateBack();
+    EXPECT_EQ(tickets(60), 60);
+    Run(1);
+    arcade.RequestNavigateBack();
+    Run(1);
+    EXPECT_EQ(tickets(70), 60);
 }
 
 } // namespace
