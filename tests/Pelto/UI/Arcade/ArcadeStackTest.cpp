@@ -1,5 +1,6 @@
 #include "Pelto/PeltoServices.h"
 #include "Pelto/Service/SupportedGamesService.h"
+#include "Pelto/Tournament/CloudTournament.h"
 #include "Pelto/UI/Arcade/ArcadeController.h"
 #include "Pelto/UI/Arcade/Cells/MoreGamesCellController.h"
 #include "Pelto/UI/Arcade/Framework/PanelControllerBase.h"
@@ -175,28 +176,39 @@ TEST_F(ArcadeStackTest, ABottomPanelFadesInLateAndAStackedOneSlidesOverIt) {
     EXPECT_NEAR(home->VisibilityTranslation().Value(), -0.125f, 1e-4);
 }
 
-TEST_F(ArcadeStackTest, TheOtherGamesTicketsAreFollowedOnlyWhileHomeIsInFront) {
+TEST_F(ArcadeStackTest, TheDrawsAreFollowedOnlyWhileAPanelThatShowsThemIsInFront) {
     const auto& promoted = Services().SupportedGamesService().PromotedGames().Value();
     const auto row = std::ranges::find_if(promoted, [](const auto& cell) { return cell->GameId() == "reefdash"; });
     ASSERT_NE(row, promoted.end());
-    const std::string score = "events/" + Stored("prizeDraws/reefdash/0/id").AsString() + "/entries/{uid}/score";
-    const auto tickets = [&](std::int64_t stored) {
-        Store(score, stored);
+    const auto event = [](const std::string& game) { return "events/" + Stored(game + "/0/id").AsString(); };
+    const std::string otherGame = event("prizeDraws/reefdash") + "/entries/{uid}/score";
+    const std::string ownGame = event("prizeDraws/{game}") + "/stats/players";
+    // What the home panel's other games and the draw panel hear of a new figure.
+    const auto heard = [&](std::int64_t figure) {
+        Store(otherGame, figure);
+        Store(ownGame, figure);
         Advance(0.1);
-        return (*row)->PlayerTickets().Value();
+        return std::pair((*row)->PlayerTickets().Value(), Services().CloudTournament().TotalPlayers().Value());
     };
+    using Heard = std::pair<std::int64_t, std::int64_t>;
 
     arcade.OpenArcade(Type::Home);
     Run(1);
-    EXPECT_EQ(tickets(42), 42);
+    EXPECT_EQ(heard(10), Heard(10, 10));
+    stack.OpenDailyDrawPanel();
+    Run(1);
+    EXPECT_EQ(heard(20), Heard(10, 20));
     stack.OpenClaimPanel();
-    EXPECT_EQ(tickets(50), 42);
+    EXPECT_EQ(heard(30), Heard(10, 20));
     arcade.RequestNavigateBack();
-    EXPECT_EQ(tickets(60), 60);
+    EXPECT_EQ(heard(40), Heard(10, 40));
+    Run(1);
+    arcade.RequestNavigateBack();
+    EXPECT_EQ(heard(50), Heard(50, 50));
     Run(1);
     arcade.RequestNavigateBack();
     Run(1);
-    EXPECT_EQ(tickets(70), 60);
+    EXPECT_EQ(heard(60), Heard(50, 50));
 }
 
 } // namespace
