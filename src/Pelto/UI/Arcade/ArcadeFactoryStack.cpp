@@ -87,7 +87,7 @@ void ArcadeFactoryStack::SwitchListeners(std::optional<ArcadePanelType> front) {
     const bool showsAvatars = front == League || (front >= AvatarSlotMachine && front <= AvatarTermsConditions);
     _services.AvatarService().EnableListeners(showsAvatars);
     _services.CloudTournament().EnableListeners(front == Home || front == DailyDraw);
-    _services.SupportedGamesService().EnableListeners(front.has_value());
+    _services.SupportedGamesService().EnableListeners(front == Home);
 }
 
 } // namespace Orvak::Pelto::UI::Arcade

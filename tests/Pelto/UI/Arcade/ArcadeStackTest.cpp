@@ -1,4 +1,8 @@
+#include "Pelto/PeltoServices.h"
+#include "Pelto/Service/SupportedGamesService.h"
+#include "Pelto/Tournament/CloudTournament.h"
 #include "Pelto/UI/Arcade/ArcadeController.h"
+#include "Pelto/UI/Arcade/Cells/MoreGamesCellController.h"
 #include "Pelto/UI/Arcade/Framework/PanelControllerBase.h"
 #include "Pelto/UI/Arcade/Headers/HeaderControllers.h"
 #include "support/SignedInFixture.h"
@@ -170,6 +174,41 @@ TEST_F(ArcadeStackTest, ABottomPanelFadesInLateAndAStackedOneSlidesOverIt) {
     home->PanelVisibilityAnimation().Update(0.075f);
     EXPECT_NEAR(home->VisibilityFade().Value(), 0.875f, 1e-4);
     EXPECT_NEAR(home->VisibilityTranslation().Value(), -0.125f, 1e-4);
+}
+
+TEST_F(ArcadeStackTest, TheDrawsAreFollowedOnlyWhileAPanelThatShowsThemIsInFront) {
+    const auto& promoted = Services().SupportedGamesService().PromotedGames().Value();
+    const auto row = std::ranges::find_if(promoted, [](const auto& cell) { return cell->GameId() == "reefdash"; });
+    ASSERT_NE(row, promoted.end());
+    const auto event = [](const std::string& game) { return "events/" + Stored(game + "/0/id").AsString(); };
+    const std::string otherGame = event("prizeDraws/reefdash") + "/entries/{uid}/score";
+    const std::string ownGame = event("prizeDraws/{game}") + "/stats/players";
+    // What the home panel's other games and the draw panel hear of a new figure.
+    const auto heard = [&](std::int64_t figure) {
+        Store(otherGame, figure);
+        Store(ownGame, figure);
+        Advance(0.1);
+        return std::pair((*row)->PlayerTickets().Value(), Services().CloudTournament().TotalPlayers().Value());
+    };
+    using Heard = std::pair<std::int64_t, std::int64_t>;
+
+    arcade.OpenArcade(Type::Home);
+    Run(1);
+    EXPECT_EQ(heard(10), Heard(10, 10));
+    stack.OpenDailyDrawPanel();
+    Run(1);
+    EXPECT_EQ(heard(20), Heard(10, 20));
+    stack.OpenClaimPanel();
+    EXPECT_EQ(heard(30), Heard(10, 20));
+    arcade.RequestNavigateBack();
+    EXPECT_EQ(heard(40), Heard(10, 40));
+    Run(1);
+    arcade.RequestNavigateBack();
+    EXPECT_EQ(heard(50), Heard(50, 50));
+    Run(1);
+    arcade.RequestNavigateBack();
+    Run(1);
+    EXPECT_EQ(heard(60), Heard(50, 50));
 }
 
 } // namespace
