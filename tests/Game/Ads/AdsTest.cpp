@@ -56,6 +56,25 @@ TEST_F(AdsTest, AnyAdRestartsTheInterstitialCooldown) {
     EXPECT_TRUE(showsInterstitialAfter(100));
 }
 
+TEST_F(AdsTest, ARemoteCooldownOfZeroAllowsOneAtEveryCloseUnlessThePlayerMayBlockThem) {
+    SetRemote("velmora_interstitial_cooldown", 0);
+    const auto closeShowsInterstitial = [this] {
+        const std::size_t before = Events("ad_impression").size();
+        InterstitialAdTrigger::TrackCloseButtonOnEndGamePopupClicked();
+        Play("wait 1");
+        if (Events("ad_impression").size() == before) return false;
+        Play(R"(tap "Close ad")");
+        return true;
+    };
+    EXPECT_TRUE(closeShowsInterstitial());
+    EXPECT_TRUE(closeShowsInterstitial());
+
+    Play("db set users/{uid}/profile/abilities/blockInterstitialAds true\n wait 0.1");
+    EXPECT_FALSE(closeShowsInterstitial());
+    AdsManager::Instance().ShowRewardedAd("test");
+    Play(R"(until "Close ad")");
+}
+
 TEST_F(AdsTest, TheGiftPaysOnlyForAnAdWatchedToItsEnd) {
     Play("level 901\n shoot 90\n until #WinPopup 20");
     const int coins = Save().NumCoins();

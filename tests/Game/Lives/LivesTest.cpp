@@ -65,6 +65,15 @@ TEST_F(LivesTest, ARefillIsCelebratedOnlyOnceItsPaymentHasStarted) {
     EXPECT_EQ(Events("view_buy_lives").size(), 1U);
 }
 
+TEST_F(LivesTest, ARefillWhoseGemsWentMeanwhileTakesAndGivesNothing) {
+    SetGems(price - 1);
+    Leave(0, 300);
+    // As if the popup had seen a balance that another device has since spent.
+    ASSERT_TRUE(CheckForFreeLives::Current()->RefillLives());
+    Play("wait 1");
+    EXPECT_EQ(std::pair(Save().NumLives(), Save().NumGems()), std::pair(0, price - 1));
+}
+
 TEST_F(LivesTest, TooFewGemsLeadThroughTheShopAndBack) {
     SetGems(price - 1);
     Leave(0, 300);

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Ui/Canvas.h"
 #include "Game/Tessarin/Screens/Popup.h"
+#include "Game/Tessarin/Screens/Transition.h"
 #include "Game/Tessarin/Sound/MusicSystem.h"
 #include "Game/Tessarin/Sound/SoundSystem.h"
 #include "Pelto/UI/Game/GameCanvas.h"
@@ -36,6 +37,7 @@ void BaseScreen::OnCreated() {
     Pelto::UI::GameCanvas::Create();
     Owner().CreateChild("SoundSystem").Add<SoundSystem>();
     Owner().CreateChild("MusicSystem").Add<MusicSystem>();
+    Owner().Add<SetFps>();
     // The last scene may have ended under a popup.
     MusicPlayer::SetMusicVolume(MusicPlayer::EVolumeLevel::Normal);
     Build();

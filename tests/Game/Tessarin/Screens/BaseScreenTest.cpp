@@ -1,3 +1,4 @@
+#include "Engine/Scene/Application.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/Tessarin/Popups/AlertPopup.h"
 #include "Game/Tessarin/Popups/SettingsPopup.h"
@@ -67,6 +68,12 @@ TEST_F(BaseScreenTest, ASecondTransitionDoesNotOvertakeTheFirst) {
     EXPECT_EQ(Scene::Current().Name(), "HomeScreen");
     Play("wait 0.3\n expect #Transition\n wait 0.5\n absent #Transition");
     EXPECT_EQ(Scene::Current().Name(), "LevelScreen");
+}
+
+TEST_F(BaseScreenTest, EachScreenAsksForSixtyFrames) {
+    Engine::Application::Current().SetTargetFrameRate(30);
+    Load("LevelScreen");
+    EXPECT_EQ(Engine::Application::Current().TargetFrameRate(), 60);
 }
 
 TEST_F(BaseScreenTest, HomeMusicAndLevelMusicTakeTurns) {
