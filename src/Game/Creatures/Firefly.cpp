@@ -126,7 +126,9 @@ void Firefly::SpecialBubbleActive(bool isSpecialActive) {
 
 void Firefly::OnClick() {
     const Playfield& field = _gameScreen.Field();
-    if (!field.Deck().HasBubblesLeftToShoot() || field.Deck().IsPlayingEndGameSequence()) return;
+    // While a shot is on its way its lock must hold, and the bonus, which gives input back after the ad, waits.
+    if (!field.Deck().HasBubblesLeftToShoot() || field.Deck().IsPlayingEndGameSequence() || field.IsInputLocked())
+        return;
     const bool hasItAlready =
         _boosterBubbleType == PurchasableBoosterBubbleType::SuperAim && field.Shooter().IsSuperAimEnabled();
     if (hasItAlready || field.Deck().IsSpecialBubbleActive()) {

@@ -78,6 +78,16 @@ TEST_F(CreaturesTest, ATapOnTheCrabLeavesAShotInFlightItsLock) {
     EXPECT_LT(Save().NumGems(), gems) << "the tap bought the offer";
 }
 
+TEST_F(CreaturesTest, AFireflyTappedWhileAShotIsOnItsWayFliesOn) {
+    CallFirefly(FireflyControl::BoosterCategory::SuperAim);
+    Play("shoot 90");
+    TapFirefly();
+    Play("wait 0.3");
+    EXPECT_TRUE(Field().IsInputLocked()) << "the shot keeps its lock";
+    Play("wait 3\n absent \"Collect reward\"\n expect #Firefly");
+    EXPECT_TRUE(Field().CanPlayerShoot());
+}
+
 TEST_F(CreaturesTest, TheCrabWaitsWhileThePlayerThinksAboutGemsAndThenLeaves) {
     CallCrab();
     CallCrab();

@@ -74,12 +74,14 @@ Ui::Node PausePopup::Layout() {
 
 void PausePopup::OnContinueButtonPressed() {
     GameDataControl::Instance().SetGamePaused(false);
-    if (GameScreen* screen = GameScreen::Current()) screen->UnlockInput();
+    if (GameScreen* screen = GameScreen::Current()) screen->EndPause();
     Close();
 }
 
 void PausePopup::OnRestartButtonPressed() {
     GiveUp("quit_game.really_restart", [this](GameScreen& screen) {
+        // The new round starts with input free, whoever held it.
+        screen.EndPause();
         screen.UnlockInput();
         screen.Field().Logic().RestartGame();
         screen.CloseCurrentPopup();

@@ -21,6 +21,8 @@
 #include "Game/Tessarin/Sound/MusicPlayer.h"
 #include "Game/Tessarin/Sound/SoundPlayer.h"
 
+#include <utility>
+
 namespace Orvak::Tessarin {
 namespace {
 
@@ -113,8 +115,13 @@ void GameScreen::ApplyBooster(std::string_view type) {
 
 void GameScreen::OnPauseButtonPressed() {
     if (_field->Deck().IsPlayingEndGameSequence()) return;
+    _pauseHoldsInput = _pauseHoldsInput || !_field->IsInputLocked();
     LockInput();
     OpenPopupOnce<PausePopup>();
+}
+
+void GameScreen::EndPause() {
+    if (std::exchange(_pauseHoldsInput, false)) UnlockInput();
 }
 
 void GameScreen::PenalizePlayer() {

@@ -40,7 +40,10 @@ public:
     /// Takes a booster id; counting and paying are the caller's.
     void ApplyBooster(std::string_view type);
 
+    /// Locks input while the pause popup is open; `EndPause` gives it back only if the pause took it, so that a shot
+    /// still on its way keeps its own lock.
     void OnPauseButtonPressed();
+    void EndPause();
     void OnOutOfBubblesQuitPressed();
     /// Takes one life.
     void PenalizePlayer();
@@ -83,6 +86,7 @@ private:
     Velmora::CheckForFreeLives* _freeLivesChecker = nullptr;
     Engine::Handle<GameHud> _hud;
     bool _isTopCanvasOpen = false;
+    bool _pauseHoldsInput = false;
 };
 
 } // namespace Orvak::Tessarin

@@ -128,6 +128,19 @@ TEST_F(GameScreenTest, ARestartFromThePauseCallsOffTheEndOfTheOldRound) {
     EXPECT_NE(starts[0]["round_id"], starts[1]["round_id"]);
 }
 
+TEST_F(GameScreenTest, AContinueFromAPauseTakenMidShotLeavesTheShotItsLock) {
+    Play("level 902\n shoot 90");
+    GameScreen::Current()->OnPauseButtonPressed();
+    Play("wait 0.05");
+    GameScreen::Current()->FindPopup<PausePopup>()->OnContinueButtonPressed();
+    EXPECT_TRUE(Field().IsInputLocked()) << "the shot is still on its way or being resolved";
+    Play("wait 3");
+    EXPECT_TRUE(Field().CanPlayerShoot());
+
+    Play("tap #Pause\n until #PausePopup\n tap \"Continue\"\n wait 1");
+    EXPECT_TRUE(Field().CanPlayerShoot()) << "a pause taken between shots gives input back";
+}
+
 TEST_F(GameScreenTest, ABoosterButtonSpendsABoosterOrOffersSome) {
     Save().SetBoosterCount("circleBomb", 1);
     Save().SetBoosterCount("rainbowBubble", 1);
