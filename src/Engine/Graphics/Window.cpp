@@ -147,6 +147,11 @@ Picture Window::Capture(const Drawing& draw, const Rect& area, float scale, Colo
     // Destroying the target, however this function is left, points the renderer back at the window.
     const auto target = CreateTexture(*renderer, picture.Width(), picture.Height(), SDL_TEXTUREACCESS_TARGET);
     SDL_SetRenderTarget(renderer, target.get());
+    // A picture that is kept shows every sprite at its own size.
+    TextureCache& textures = _state->surface->Textures();
+    textures.SetExact(true);
+    const std::unique_ptr<TextureCache, void (*)(TextureCache*)> inexact(
+        &textures, [](TextureCache* cache) { cache->SetExact(false); });
     _state->Paint(draw, area, viewport, (background * background.a).WithAlpha(background.a));
     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Bytes().data(), picture.Width() * 4);
     if (background.a < 1) Unpremultiply(picture);

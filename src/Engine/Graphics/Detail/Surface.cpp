@@ -18,6 +18,7 @@ int Round(float value) {
 } // namespace
 
 void Surface::BeginFrame(Color background) {
+    _textures.BeginFrame();
     const SDL_Color color = ToSdl(background);
     SDL_RenderSetClipRect(&_renderer, nullptr);
     _clip.reset();

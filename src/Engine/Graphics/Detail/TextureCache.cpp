@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/Detail/SpriteSource.h"
 
+#include <limits>
 #include <malloc.h>
 #include <utility>
 
@@ -12,12 +13,47 @@ constexpr std::size_t Budget = std::size_t{40} << 20;
 
 } // namespace
 
+TextureCache::TextureCache(SDL_Renderer& renderer)
+    : _renderer(renderer), _thread([this](const std::stop_token& stop) { Work(stop); }) {}
+
+TextureCache::~TextureCache() {
+    _thread.request_stop();
+    _wake.notify_all();
+}
+
 SDL_Texture* TextureCache::Find(const SpriteSource& source, float pixelsPerSpritePixel) {
-    const std::pair key(&source, source.LevelFor(pixelsPerSpritePixel));
+    const Key key(&source, source.LevelFor(pixelsPerSpritePixel));
     auto found = _entries.find(key);
-    if (found == _entries.end()) found = _entries.emplace(key, Create(source, key.second)).first;
+    if (found == _entries.end()) {
+        if (Entry* standIn = _exact ? nullptr : StandIn(source, key.second)) {
+            if (std::ranges::find(_asked, key) == _asked.end()) {
+                _asked.push_back(key);
+                const std::scoped_lock lock(_mutex);
+                _queue.push_back({source.shared_from_this(), key.second});
+                _wake.notify_one();
+            }
+            standIn->lastFrame = _frame;
+            return standIn->texture.get();
+        }
+        found = _entries.emplace(key, Create(source, source.Rasterize(key.second))).first;
+    }
     found->second.lastFrame = _frame;
     return found->second.texture.get();
+}
+
+void TextureCache::BeginFrame() {
+    std::vector<Job> made;
+    {
+        const std::scoped_lock lock(_mutex);
+        made.swap(_made);
+    }
+    for (Job& job : made) {
+        const Key key(job.source.get(), job.level);
+        std::erase(_asked, key);
+        // A sprite that has gone meanwhile is not drawn again.
+        if (job.source.use_count() > 1 && !_entries.contains(key))
+            _entries.emplace(key, Create(*job.source, job.picture));
+    }
 }
 
 void TextureCache::EndFrame() {
@@ -33,14 +69,40 @@ void TextureCache::EndFrame() {
     ++_frame;
 }
 
-TextureCache::Entry TextureCache::Create(const SpriteSource& source, int level) {
+TextureCache::Entry* TextureCache::StandIn(const SpriteSource& source, int level) {
+    Entry* larger = nullptr;
+    Entry* largest = nullptr;
+    for (auto at = _entries.lower_bound(Key(&source, std::numeric_limits<int>::min()));
+        at != _entries.end() && at->first.first == &source; ++at) {
+        if (at->first.second > level && !larger) larger = &at->second;
+        largest = &at->second;
+    }
+    return larger ? larger : largest;
+}
+
+TextureCache::Entry TextureCache::Create(const SpriteSource& source, const Picture& picture) {
     _rasterizedThisFrame = true;
-    Picture picture = source.Rasterize(level);
-    if (picture.IsEmpty()) picture = Picture(1, 1);
-    auto texture = CreateTexture(_renderer, picture.Width(), picture.Height(), SDL_TEXTUREACCESS_STATIC);
-    SDL_UpdateTexture(texture.get(), nullptr, picture.Bytes().data(), picture.Width() * 4);
-    _bytes += picture.Bytes().size();
-    return {source.shared_from_this(), std::move(texture), picture.Bytes().size()};
+    const Picture empty(1, 1);
+    const Picture& shown = picture.IsEmpty() ? empty : picture;
+    auto texture = CreateTexture(_renderer, shown.Width(), shown.Height(), SDL_TEXTUREACCESS_STATIC);
+    SDL_UpdateTexture(texture.get(), nullptr, shown.Bytes().data(), shown.Width() * 4);
+    _bytes += shown.Bytes().size();
+    return {source.shared_from_this(), std::move(texture), shown.Bytes().size()};
+}
+
+void TextureCache::Work(const std::stop_token& stop) {
+    while (true) {
+        Job job;
+        {
+            std::unique_lock lock(_mutex);
+            if (!_wake.wait(lock, stop, [this] { return !_queue.empty(); })) return;
+            job = std::move(_queue.front());
+            _queue.pop_front();
+        }
+        job.picture = job.source->Rasterize(job.level);
+        const std::scoped_lock lock(_mutex);
+        _made.push_back(std::move(job));
+    }
 }
 
 } // namespace Orvak::Engine

@@ -2,38 +2,72 @@
 
 #include "Engine/Graphics/Detail/Sdl.h"
 
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace Orvak::Engine {
 
 class SpriteSource;
 
 /// Keeps the sprites' textures at the sizes they were drawn in, within a memory budget.
+///
+/// A sprite that is drawn at a size not made yet, while another size of it is at hand, is drawn from that one for a
+/// frame or two while a thread of the cache makes the right one: a growing or shrinking sprite then never holds up a
+/// frame. Only a sprite's first size is made at once.
 class TextureCache final {
 public:
-    explicit TextureCache(SDL_Renderer& renderer) : _renderer(renderer) {}
+    explicit TextureCache(SDL_Renderer& renderer);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
 
     SDL_Texture* Find(const SpriteSource& source, float pixelsPerSpritePixel);
 
+    /// While exact, every sprite is drawn at its own size, made at once if need be: for pictures that are kept.
+    void SetExact(bool exact) { _exact = exact; }
+
+    /// Takes in the sizes that the thread has made. Between frames.
+    void BeginFrame();
     /// While over budget, drops the textures that have gone unused longest; never one of the frame just drawn. After a
     /// frame that rasterised, hands the memory of the pictures back to the system.
     void EndFrame();
 
 private:
+    using Key = std::pair<const SpriteSource*, int>;
     struct Entry {
         std::shared_ptr<const SpriteSource> source; ///< Keeps the address in the key from being reused.
         SdlPtr<SDL_Texture> texture;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
     };
+    struct Job {
+        std::shared_ptr<const SpriteSource> source;
+        int level = 0;
+        Picture picture;
+    };
 
-    Entry Create(const SpriteSource& source, int level);
+    /// Of the sizes at hand, the nearest larger one, or else the largest; none if there are none.
+    Entry* StandIn(const SpriteSource& source, int level);
+    Entry Create(const SpriteSource& source, const Picture& picture);
+    void Work(const std::stop_token& stop);
 
     SDL_Renderer& _renderer;
-    std::map<std::pair<const SpriteSource*, int>, Entry> _entries;
+    std::map<Key, Entry> _entries;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
     bool _rasterizedThisFrame = false;
+    bool _exact = false;
+
+    std::vector<Key> _asked; ///< Given to the thread and not taken in yet.
+    std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::deque<Job> _queue;
+    std::vector<Job> _made;
+    std::jthread _thread; ///< Last, so that it stops before the rest goes.
 };
 
 } // namespace Orvak::Engine
