@@ -14,6 +14,7 @@ namespace Orvak::Pelto {
 namespace {
 
 constexpr int NeverShowIndicator = std::numeric_limits<int>::max();
+constexpr std::int64_t Unauthorized = 401;
 
 /// Failure messages reach the log and crash reports, where the values that complete a sign-in must not appear.
 std::string MaskSecrets(const std::string& url) {
@@ -68,6 +69,12 @@ Task<RequestDispatcher::RequestResult> RequestDispatcher::ExecuteWebRequest(
     if (isRetry && request.renewAuthorization) request.authorization = co_await request.renewAuthorization();
     const ScopedWork work(_works, std::move(workLabel), showIndicatorDelay);
     Engine::HttpResponse response = co_await Engine::Http::Send(MakeWebRequest(request));
+    // A refused authorization took no effect, so the request may go once more with a fresh one.
+    if (response.result == Engine::HttpResult::ProtocolError && response.status == Unauthorized &&
+        request.renewAuthorization) {
+        request.authorization = co_await request.renewAuthorization();
+        response = co_await Engine::Http::Send(MakeWebRequest(request));
+    }
     if (response.result == Engine::HttpResult::ProtocolError) {
         if (!allowResponseCode(response.status)) {
             throw HttpException(

@@ -26,7 +26,9 @@ public:
         std::string xApiKey;
         std::string jsonBody;
         std::optional<int> timeout; ///< Seconds.
-        /// Gives the authorization for each attempt after the first, as one may be sent again long after the first.
+        /// Gives the authorization for each attempt after the first, as one may be sent again long after the first,
+        /// and for one more attempt when the server refuses the authorization: a caller may have held its token for
+        /// longer than the token lasts.
         std::function<Task<std::string>()> renewAuthorization;
     };
 

@@ -283,6 +283,8 @@ TEST_F(CashOutTest, OddRepliesAreReportedAndABadHttpStatusIsFatal) {
         EXPECT_TRUE(cashOut->CanCloseInterface().Value());
         EXPECT_EQ(TakeAlert() + FatalError(), "");
     }
+    // A refusal that a fresh token does not cure.
+    World().network.ReplyOnce(AddressPath, 401, "{}");
     World().network.ReplyOnce(AddressPath, 401, "{}");
     ToAddress();
     EXPECT_NE(FatalError(), "");

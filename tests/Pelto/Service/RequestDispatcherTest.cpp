@@ -95,6 +95,28 @@ TEST_F(RequestDispatcherTest, AnAttemptAfterTheFirstAsksForItsAuthorizationAgain
     EXPECT_THAT(sent[2].headers, Contains(Pair("authorization", "Bearer 2")));
 }
 
+TEST_F(RequestDispatcherTest, ARefusedAuthorizationIsRenewedOnceBeforeTheRefusalCounts) {
+    RequestDispatcher::Request request = Get("/ping");
+    request.authorization = "Bearer held too long";
+    request.renewAuthorization = []() -> Task<std::string> { co_return "Bearer fresh"; };
+    World().network.ReplyOnce("/ping", 401, "");
+    World().network.ReplyOnce("/ping", 200, "");
+    Await(dispatcher.Execute(request));
+    const auto sent = Requests("/ping");
+    ASSERT_THAT(sent, SizeIs(2));
+    EXPECT_THAT(sent[1].headers, Contains(Pair("authorization", "Bearer fresh")));
+
+    World().network.ReplyOnce("/ping", 401, "");
+    World().network.ReplyOnce("/ping", 401, "");
+    EXPECT_THROW(Await(dispatcher.Execute(request)), HttpException);
+    EXPECT_THAT(Requests("/ping"), SizeIs(4));
+
+    request.renewAuthorization = nullptr;
+    World().network.ReplyOnce("/ping", 401, "");
+    EXPECT_THROW(Await(dispatcher.Execute(request)), HttpException) << "nothing to renew";
+    EXPECT_THAT(Requests("/ping"), SizeIs(5));
+}
+
 TEST_F(RequestDispatcherTest, OneRetryReleasesEveryWaitingCall) {
     std::vector<bool> changes;
     handler.OnPendingRequestChanged.Add([&](bool hasRequests) { changes.push_back(hasRequests); });
