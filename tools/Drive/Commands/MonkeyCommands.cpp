@@ -24,17 +24,12 @@ constexpr int MostRetryTaps = 5;
 /// How long the game may take to let go of input once the network is back.
 constexpr double SecondsToSettle = 90;
 
-/// How long after a network failure the calendar stands still. A request that is sent again asks for a fresh token,
-/// but the later calls of a task keep the token that the task was given, which a server refuses an hour on.
-constexpr TimeSpan LongestRetryDelay = std::chrono::seconds(60);
-
 /// Random input of every kind that a player or the phone can give, in proportions that keep the game moving.
 class Monkey final {
 public:
     Monkey(Driver& driver, std::uint64_t seed)
         : _driver(driver), _random(seed), _refusals([this](LogLevel, std::string_view message) {
               if (Text::Contains(message, "Status code: 401")) _refused = std::string(message);
-              if (Text::Contains(message, "Execute: Delaying")) _lastRetryAt = Clock::UtcNow();
           }) {}
 
     /// The backend must never refuse the player's own token.
@@ -74,11 +69,6 @@ private:
 
     static bool InputIsBlocked() { return Pelto::PeltoSDK::Instance().WorksInProgress().BlockInput(Clock::UtcNow()); }
 
-    /// Every request registers its work, and a work shows the busy indicator once its delay is over.
-    static bool AnyWorkIsRegistered() {
-        return Pelto::PeltoSDK::Instance().WorksInProgress().ShowIndicator(MaxDateTime);
-    }
-
     static bool RetryIsOffered() { return !Target{.path = {"NoConnectionAlert"}}.FindAll().empty(); }
 
     Vec2 RandomPoint() {
@@ -101,25 +91,17 @@ private:
     void ToggleNetwork() {
         auto& network = Sandbox::World::Current().network;
         network.SetUp(!network.IsUp());
-        if (network.IsUp()) _networkCameBackAt = Clock::UtcNow();
         _driver.Step();
     }
 
-    /// Not while a request may still be sent again (see `LongestRetryDelay`).
+    /// Tokens last an hour, so a skip may leave a task holding one that the server refuses.
     void SkipTime() {
-        const DateTime now = Clock::UtcNow();
-        const bool retriesAreOver = Sandbox::World::Current().network.IsUp() &&
-                                    now - _networkCameBackAt > LongestRetryDelay &&
-                                    now - _lastRetryAt > LongestRetryDelay;
-        if (!retriesAreOver || RetryIsOffered() || AnyWorkIsRegistered()) return _driver.Step();
         Runtime::Current().Skip(Seconds(_random.Range(1, 4 * 3600)));
         _driver.Step();
     }
 
     Driver& _driver;
     Random _random;
-    DateTime _networkCameBackAt;
-    DateTime _lastRetryAt;
     std::string _refused;
     Log::Hook _refusals;
 };
