@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Platform/Cloud/Messaging.h"
+#include "Base/Event.h"
+#include "Platform/Cloud/DynamicLinks.h"
 
 #include <vector>
 
