@@ -9,25 +9,48 @@
 #include <CLI/Formatter.hpp>
 
 namespace Orvak::App {
+
+/// An option that the parser only collects as text, for a conversion of ours that can say what form it wanted.
+struct ParsedOption {
+    std::string name;
+    std::string form;
+    std::string text;
+    /// False if the text is not of the form. It keeps only the target and a plain function, so it is held in place.
+    std::function<bool(const std::string&)> store;
+    const CLI::Option* option = nullptr;
+
+    void Store() const {
+        if (option->count() > 0 && !store(text)) {
+            throw std::invalid_argument(fmt::format("{} takes {}, not \"{}\" (see --help)", name, form, text));
+        }
+    }
+};
+
 namespace {
 
-/// Adds an option whose text `parse` turns into a value, or into none if it is not a `form`.
-template <class Target, class Parse>
-void AddParsed(CLI::App& parser, const std::string& name, const std::string& form, Target& target, Parse parse,
-    const std::string& help) {
-    const auto store = [=, &target](const std::string& text) {
-        const auto value = parse(text);
-        if (!value) throw CLI::ValidationError(fmt::format("{} takes {}, not \"{}\"", name, form, text));
-        target = *value;
-    };
-    parser.add_option_function<std::string>(name, store, help)->type_name(form);
+template <class Target, class Value>
+std::unique_ptr<ParsedOption> AddParsed(CLI::App& parser, std::string name, std::string form, Target& target,
+    std::optional<Value> (*parse)(std::string_view), const std::string& help) {
+    auto parsed = std::make_unique<ParsedOption>(ParsedOption{
+        .name = std::move(name),
+        .form = std::move(form),
+        .store =
+            [&target, parse](const std::string& text) {
+                auto value = parse(text);
+                if (!value) return false;
+                target = *std::move(value);
+                return true;
+            },
+    });
+    parsed->option = parser.add_option(parsed->name, parsed->text, help)->type_name(parsed->form);
+    return parsed;
 }
 
-std::optional<std::string> ParseNonEmpty(const std::string& text) {
-    return text.empty() ? std::nullopt : std::optional(text);
+std::optional<std::string> ParseNonEmpty(std::string_view text) {
+    return text.empty() ? std::nullopt : std::optional<std::string>(text);
 }
 
-std::optional<std::vector<std::string>> ParseList(const std::string& text) {
+std::optional<std::vector<std::string>> ParseList(std::string_view text) {
     return Text::SplitNonEmpty(text, ',');
 }
 
@@ -36,14 +59,13 @@ std::optional<std::vector<std::string>> ParseList(const std::string& text) {
 CommandLine::CommandLine(const std::string& description, Settings& settings)
     : _parser(std::make_unique<CLI::App>(description)) {
     CLI::App& parser = *_parser;
-    AddParsed(
-        parser, "--data", "FOLDER", settings.dataFolder, ParseNonEmpty, "Where the save and the sandbox are kept");
-    AddParsed(parser, "--screen", "WIDTHxHEIGHT[@DPI]", settings.screen, ParseScreen, "The phone (1170x2340@480)");
-    AddParsed(parser, "--seed", "NUMBER", settings.seed, Text::ParseInt64, "The seed of the game's random numbers");
-    AddParsed(parser, "--now", "YYYY-MM-DDThh:mm:ssZ", settings.startTime, ParseIso, "Where the calendar starts");
-    AddParsed(parser, "--language", "CODE", settings.language, ParseNonEmpty, "The phone's language");
-    AddParsed(
-        parser, "--apps", "SCHEME,...", settings.installedApps, ParseList, "The link schemes of the phone's apps");
+    const auto add = [&](auto&&... arguments) { _parsedOptions.push_back(AddParsed(parser, arguments...)); };
+    add("--data", "FOLDER", settings.dataFolder, ParseNonEmpty, "Where the save and the sandbox are kept");
+    add("--screen", "WIDTHxHEIGHT[@DPI]", settings.screen, ParseScreen, "The phone (1170x2340@480)");
+    add("--seed", "NUMBER", settings.seed, Text::ParseInt64, "The seed of the game's random numbers");
+    add("--now", "YYYY-MM-DDThh:mm:ssZ", settings.startTime, ParseIso, "Where the calendar starts");
+    add("--language", "CODE", settings.language, ParseNonEmpty, "The phone's language");
+    add("--apps", "SCHEME,...", settings.installedApps, ParseList, "The link schemes of the phone's apps");
 }
 
 CommandLine::~CommandLine() = default;
@@ -59,13 +81,14 @@ void CommandLine::AddText(const std::string& name, std::string& value, const std
 bool CommandLine::Parse(int argc, const char* const* argv) {
     try {
         _parser->parse(argc, argv);
-        return true;
     } catch (const CLI::CallForHelp&) {
         fmt::print("{}", _parser->help());
         return false;
     } catch (const CLI::ParseError& error) {
         throw std::invalid_argument(fmt::format("{} (see --help)", error.what()));
     }
+    for (const auto& parsed : _parsedOptions) parsed->Store();
+    return true;
 }
 
 int RunProgram(std::string_view name, const std::function<void()>& body) {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
 namespace CLI {
 class App;
 }
@@ -11,6 +13,7 @@ class App;
 namespace Orvak::App {
 
 struct Settings;
+struct ParsedOption;
 
 /// The options that every program of the project has, and those that one adds.
 class CommandLine final {
@@ -28,6 +31,8 @@ public:
 
 private:
     std::unique_ptr<CLI::App> _parser;
+    /// Read as text, and turned into their settings once the whole line has been read.
+    std::vector<std::unique_ptr<ParsedOption>> _parsedOptions;
 };
 
 /// Runs a program's body and yields its exit status. An exception becomes one line on standard error.

@@ -58,7 +58,6 @@ public:
 
     /// A deep copy.
     [[nodiscard]] DynamicMap Clone() const;
-    [[nodiscard]] bool IsSameAs(const DynamicMap& other) const { return _data == other._data; }
     /// Compares contents, in any order.
     bool operator==(const DynamicMap& other) const;
 

@@ -91,10 +91,6 @@ DateTime Clock::ToLocal(DateTime utc) {
     return utc + Runtime::Current().Options().utcOffset;
 }
 
-DateTime Clock::ToUtc(DateTime local) {
-    return local - Runtime::Current().Options().utcOffset;
-}
-
 TimeSpan Seconds(double seconds) {
     constexpr double Longest = 100'000 * 365.25 * 86400;
     return TimeSpan(std::isnan(seconds) ? 0 : std::llround(std::clamp(seconds, -Longest, Longest) * 1e6));

@@ -25,7 +25,6 @@ DateTime UtcNow();
 /// What the player's wall clock shows: UTC plus the run's offset.
 DateTime LocalNow();
 DateTime ToLocal(DateTime utc);
-DateTime ToUtc(DateTime local);
 } // namespace Clock
 
 /// Rounds to the nearest microsecond; a span of more than 100,000 years is cut to that.
@@ -41,10 +40,6 @@ constexpr double TotalMinutes(TimeSpan span) {
 
 constexpr double TotalHours(TimeSpan span) {
     return TotalSeconds(span) / 3600;
-}
-
-constexpr double TotalDays(TimeSpan span) {
-    return TotalSeconds(span) / 86400;
 }
 
 /// Both clamp to the years 1 to 9999.

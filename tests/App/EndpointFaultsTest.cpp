@@ -12,14 +12,12 @@
 #include "Pelto/League/Utility/LeagueUtility.h"
 #include "Pelto/PeltoServices.h"
 #include "Pelto/Service/DiscordVerifyService.h"
-#include "Pelto/Service/NoConnectionHandler.h"
 #include "Pelto/Service/NostrService.h"
 #include "Pelto/Service/PlayerLocationService.h"
 #include "Pelto/Service/ReferralService.h"
 #include "Pelto/Service/ScoreService.h"
 #include "Pelto/Shop/BankService.h"
 #include "Pelto/Shop/ShopUtility.h"
-#include "Pelto/Tournament/CloudTournament.h"
 #include "Sandbox/Backend/Backend.h"
 #include "support/SignedInFixture.h"
 
@@ -107,10 +105,11 @@ std::string Receipt(const std::string& purchaseToken) {
 }
 
 /// Deals a round and finishes it with a score.
-Task<bool> PlayRound(PeltoCore& core) {
-    const auto start = co_await PeltoSDK::Instance().Services().EsportsService().RequestStartRound({});
-    co_return (
-        co_await Esports::EsportsUtility::RequestFinishRound(core, start.RoundId, {"shot"}, DynamicMap{{"score", 900}}))
+Task<bool> PlayRound() {
+    const PeltoSDK& sdk = PeltoSDK::Instance();
+    const auto start = co_await sdk.Services().EsportsService().RequestStartRound({});
+    co_return (co_await Esports::EsportsUtility::RequestFinishRound(
+                   sdk.Core(), start.RoundId, {"shot"}, DynamicMap{{"score", 900}}))
         .has_value();
 }
 
@@ -207,7 +206,7 @@ TEST_F(EndpointFaultsTest, EachSpoiledReplyEndsAsItsCallPromisesAndARepeatTakesE
             },
             Error, Ignored, Ignored, false,
             [&esports, inventory] { return esports.Get(inventory + "/bolts").Int64Or(); }},
-        {"/user/finish-round", [&core] { return PlayRound(core); }, Error, Fallback, Ignored, false, tickets},
+        {"/user/finish-round", [] { return PlayRound(); }, Error, Fallback, Ignored, false, tickets},
         {"/inventory/spin-avatar",
             [&core, token, &esports, inventory] {
                 return Found(RequestSpinAvatar(token, core, esports.Get(inventory + "/avatarSpins").AsInt()));

@@ -2,6 +2,7 @@
 #include "Drive/Driver.h"
 #include "Drive/Reach.h"
 #include "Drive/Target.h"
+#include "support/ChildProcess.h"
 #include "support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>

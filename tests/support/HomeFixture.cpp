@@ -3,7 +3,6 @@
 #include "Engine/Resources/Resources.h"
 #include "Engine/Scene/Scene.h"
 #include "Pelto/Core/JobRunner.h"
-#include "Sandbox/World.h"
 
 #include <fmt/format.h>
 

@@ -3,27 +3,11 @@
 #include "Base/Files.h"
 #include "Base/Runtime.h"
 #include "Base/Task.h"
+#include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
-#include <mutex>
 
 namespace Orvak::Testing {
-
-/// Collects the log for as long as it lives.
-class CapturedLog final {
-public:
-    CapturedLog();
-
-    [[nodiscard]] std::vector<std::string> Lines(LogLevel level) const;
-    /// Returns the lines of that level and forgets them.
-    std::vector<std::string> Take(LogLevel level);
-    [[nodiscard]] bool Contains(LogLevel level, std::string_view part) const;
-
-private:
-    mutable std::mutex _mutex;
-    std::vector<std::pair<LogLevel, std::string>> _lines;
-    Log::Hook _hook;
-};
 
 /// A run on a stepped clock, with a data folder of its own.
 /// The test fails if it leaves an exception in the log that it has not taken.

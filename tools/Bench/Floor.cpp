@@ -31,8 +31,9 @@ void Check(bool ok, const char* what) {
 template <typename Colour>
 TexturePtr MakeTexture(SDL_Renderer& renderer, int width, int height, Colour colour) {
     std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    auto pixel = pixels.begin();
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) pixels[static_cast<std::size_t>(y * width + x)] = colour(x, y);
+        for (int x = 0; x < width; ++x) *pixel++ = colour(x, y);
     }
     TexturePtr texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
     Check(texture != nullptr, "Cannot make a texture");
@@ -45,7 +46,8 @@ TexturePtr MakeTexture(SDL_Renderer& renderer, int width, int height, Colour col
 SDL_Point WindowSize() {
     SDL_Rect desktop{0, 0, 1280, 960};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    const float scale = std::min(desktop.w * 0.9f / ScreenWidth, desktop.h * 0.9f / ScreenHeight);
+    const float scale = std::min(
+        static_cast<float>(desktop.w) * 0.9f / ScreenWidth, static_cast<float>(desktop.h) * 0.9f / ScreenHeight);
     return {static_cast<int>(std::round(ScreenWidth * scale)), static_cast<int>(std::round(ScreenHeight * scale))};
 }
 
@@ -56,8 +58,10 @@ void DrawFrame(SDL_Renderer& renderer, SDL_Texture& background, SDL_Texture& spr
     const float side = static_cast<float>(size.x) / 10;
     for (int index = 0; index < Sprites; ++index) {
         const float phase = static_cast<float>(index * 7 + frame) * 0.05f;
-        const SDL_FRect place{static_cast<float>(index % 10) * side + std::sin(phase) * side / 4,
-            static_cast<float>(index / 10) * side + std::cos(phase) * side / 4, side, side};
+        const int row = index / 10;
+        const int column = index % 10;
+        const SDL_FRect place{static_cast<float>(column) * side + std::sin(phase) * side / 4,
+            static_cast<float>(row) * side + std::cos(phase) * side / 4, side, side};
         SDL_RenderCopyF(&renderer, &sprite, nullptr, &place);
     }
     SDL_RenderPresent(&renderer);

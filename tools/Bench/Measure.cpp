@@ -1,6 +1,7 @@
 #include "Bench/Measure.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string_view>
@@ -28,7 +29,7 @@ double MillisecondsSince(SteadyClock::time_point start) {
 double Percentile(std::vector<double> samples, double fraction) {
     if (samples.empty()) return 0;
     std::ranges::sort(samples);
-    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1) + 0.5);
+    const auto index = static_cast<std::size_t>(std::lround(fraction * static_cast<double>(samples.size() - 1)));
     return samples[std::min(index, samples.size() - 1)];
 }
 

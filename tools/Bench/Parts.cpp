@@ -17,24 +17,6 @@ namespace {
 constexpr double FrameMilliseconds = 1000.0 / 60;
 constexpr double Tail = 0.99;
 
-/// The tutorial's way to the home screen, for a new player. It is written out because the benchmark is built without
-/// the tests, whose journeys say the same.
-constexpr std::string_view ToHome = R"(
-until "I agree"
-tap "I agree"
-until "Sign in with Google"
-tap "Sign in with Google"
-until "Ada Fenwick"
-tap "Ada Fenwick"
-until #ContinueButton
-tap #ContinueButton
-wait 0.6
-tap #ContinueButton
-wait 0.6
-tap #ContinueButton
-until #PlayButton
-)";
-
 /// A run of the game whose frames are timed and drawn with real OpenGL, as fast as they come.
 struct TimedRun {
     explicit TimedRun(bool drawn, const std::filesystem::path& data = {}, std::function<void()> prepare = [] {}) {
@@ -50,12 +32,25 @@ struct TimedRun {
 
     /// Runs `script`, filing its frames under `label`.
     void Play(const std::string& label, std::string_view script) {
+        Timed(label, [&] { driver->Run(script, label); });
+    }
+
+    /// Runs one of the tests' journeys, which the build links beside the program.
+    void PlayJourney(const std::string& label, const std::string& journey) {
+        Timed(label, [&] { driver->RunFile(Files::ProgramFolder() / "journeys" / journey); });
+    }
+
+    FrameTimes frames;
+    std::optional<Drive::Driver> driver;
+
+private:
+    void Timed(const std::string& label, const std::function<void()>& play) {
         frames.SetLabel(label);
         // Under the call profiler, BENCH_PROFILE names the one part to record.
         const char* profiled = std::getenv("BENCH_PROFILE");
         const bool profiling = profiled && label == profiled;
         if (profiling) CALLGRIND_TOGGLE_COLLECT;
-        driver->Run(script, label);
+        play();
         if (profiling) CALLGRIND_TOGGLE_COLLECT;
         if (std::getenv("BENCH_TRACE")) {
             const auto& times = frames.Of(label);
@@ -64,9 +59,6 @@ struct TimedRun {
                 Percentile(times, Tail));
         }
     }
-
-    FrameTimes frames;
-    std::optional<Drive::Driver> driver;
 };
 
 std::string Repeat(int times, std::string_view script) {
@@ -95,7 +87,7 @@ std::string LevelWithRows(int rows) {
 
 void PrepareReturningPlayer(const std::filesystem::path& data) {
     TimedRun run(false, data);
-    run.Play("setup", ToHome);
+    run.PlayJourney("setup", "at_home.drive");
     run.driver->Quit();
 }
 
@@ -131,7 +123,7 @@ void RunFrames(Amount amount, bool drawn) {
     const int drags = amount.quick ? 1 : 4;
     const int shots = amount.quick ? 2 : 8;
     TimedRun run(drawn);
-    run.Play("setup", ToHome);
+    run.PlayJourney("setup", "at_home.drive");
 
     run.Play("open_arcade_home", "tap #GameBar/MenuButton\nuntil #HomePanel\nwait 1\n");
     run.Play("open_avatar_profile", "tap #EditAvatar\nwait 1\n");
@@ -175,7 +167,7 @@ void RunGrowth(Amount amount) {
     std::ofstream(assets.Path() / "Levels/2.txt") << LevelWithRows(200);
 
     TimedRun run(true, {}, [&] { Engine::Resources::AddOverlay(assets.Path()); });
-    run.Play("setup", ToHome);
+    run.PlayJourney("setup", "at_home.drive");
     const int shots = amount.quick ? 2 : 6;
     for (const int rows : {20, 200}) {
         const std::string label = fmt::format("{}_rows", rows);
@@ -189,7 +181,7 @@ void RunGrowth(Amount amount) {
 void RunDrift(Amount amount) {
     const int levels = amount.quick ? 2 : 100;
     TimedRun run(false);
-    run.Play("setup", ToHome);
+    run.PlayJourney("setup", "at_home.drive");
     const auto playLevel = [&](int number) { run.Play("level", fmt::format("level {}\nautoplay\nwait 3\n", number)); };
     playLevel(1);
     Print("memory_after_first_mb", ResidentMegabytes());

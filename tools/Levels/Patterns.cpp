@@ -28,12 +28,6 @@ std::optional<PatternSlot> ParseSlot(std::string_view symbol) {
 
 } // namespace
 
-bool Pattern::HasSticky() const {
-    return std::ranges::any_of(rows, [](const auto& row) {
-        return std::ranges::any_of(row, [](const PatternSlot& slot) { return slot.kind == Kind::Sticky; });
-    });
-}
-
 bool Pattern::CanTop() const {
     return std::ranges::all_of(rows.front(), [](const PatternSlot& slot) { return slot.kind != Kind::Empty; });
 }

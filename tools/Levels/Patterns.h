@@ -23,7 +23,6 @@ struct Pattern {
     std::string name;
     std::vector<std::vector<PatternSlot>> rows;
 
-    [[nodiscard]] bool HasSticky() const;
     /// Whether its top row is full: such a pattern can begin a board.
     [[nodiscard]] bool CanTop() const;
 };

@@ -28,10 +28,6 @@ void Animator::SetTrigger(const std::string& name) {
     TakeTransition(!_clip.IsActive());
 }
 
-void Animator::ResetTrigger(const std::string& name) {
-    _triggers.erase(name);
-}
-
 void Animator::SetBool(const std::string& name, bool value) {
     if (value) {
         _flags.insert(name);

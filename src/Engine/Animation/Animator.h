@@ -37,7 +37,6 @@ public:
 
     /// A trigger stays set until a transition uses it or the animator is disabled.
     void SetTrigger(const std::string& name);
-    void ResetTrigger(const std::string& name);
     void SetBool(const std::string& name, bool value);
     [[nodiscard]] bool GetBool(const std::string& name) const { return _flags.contains(name); }
 

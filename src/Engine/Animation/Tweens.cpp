@@ -196,10 +196,6 @@ Tween ShakeScale(Object& object, float seconds, float strength, int vibrato, flo
     return Swing(object, LocalScale, ShakeOffsets(seconds, strength, vibrato, randomness), seconds);
 }
 
-Tween ShakePosition(Object& object, float seconds, float strength, int vibrato, float randomness) {
-    return Swing(object, LocalPosition, ShakeOffsets(seconds, strength, vibrato, randomness), seconds);
-}
-
 Tween Fade(Ui::Element& element, float opacity, float seconds) {
     return Value(
         element, [&element] { return element.Opacity(); }, [&element](float value) { element.SetOpacity(value); },
@@ -226,10 +222,6 @@ void Rewind(TweenTarget target) {
     // Newest first, so that the values from before the oldest are the ones that stay.
     const std::vector<Tween> tweens = TweenPlayer::Current().TweensOf(target.object);
     std::for_each(tweens.rbegin(), tweens.rend(), std::mem_fn(&Tween::Rewind));
-}
-
-bool IsTweening(TweenTarget target) {
-    return !TweenPlayer::Current().TweensOf(target.object).empty();
 }
 
 } // namespace Orvak::Engine::Tweens

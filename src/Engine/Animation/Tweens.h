@@ -39,7 +39,6 @@ Tween PunchScale(Object& object, Vec2 punch, float seconds, int vibrato = 10, fl
 Tween PunchPosition(Object& object, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
 /// Jolts `vibrato` times a second and ever less, each time the opposite way give or take `randomness` degrees.
 Tween ShakeScale(Object& object, float seconds, float strength = 1, int vibrato = 10, float randomness = 90);
-Tween ShakePosition(Object& object, float seconds, float strength = 1, int vibrato = 10, float randomness = 90);
 
 /// Fades an element's whole subtree.
 Tween Fade(Ui::Element& element, float opacity, float seconds);
@@ -76,6 +75,5 @@ Tween Keyframes(TweenTarget target, std::vector<Keyframe> keys, std::function<vo
 void Kill(TweenTarget target);
 void Complete(TweenTarget target);
 void Rewind(TweenTarget target);
-bool IsTweening(TweenTarget target);
 
 } // namespace Orvak::Engine::Tweens

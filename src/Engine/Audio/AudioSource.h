@@ -27,7 +27,6 @@ public:
 
     /// Applies from the next start.
     void SetLooping(bool looping) { _looping = looping; }
-    [[nodiscard]] bool IsLooping() const { return _looping; }
 
     /// From 0 to 1.
     void SetVolume(float volume);

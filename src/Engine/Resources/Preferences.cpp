@@ -73,11 +73,6 @@ void Preferences::DeleteKey(std::string_view key) {
     if (_values.Remove(key)) ScheduleSave();
 }
 
-void Preferences::DeleteAll() {
-    _values.Clear();
-    ScheduleSave();
-}
-
 void Preferences::Save() {
     if (!_changed || _file.empty()) return;
     try {

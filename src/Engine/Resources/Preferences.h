@@ -30,7 +30,6 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
-    void DeleteAll();
 
     /// Writes pending changes now. A failure is logged, and the next save tries again.
     void Save();

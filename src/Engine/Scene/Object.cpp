@@ -99,10 +99,6 @@ void Object::SetParentKeepingPosition(Object* parent) {
     SetPosition(position);
 }
 
-int Object::SiblingIndex() const {
-    return static_cast<int>(std::ranges::find(_parent->_children, this) - _parent->_children.begin());
-}
-
 void Object::SetSiblingIndex(int index) {
     std::vector<Object*>& siblings = _parent->_children;
     index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
@@ -110,10 +106,6 @@ void Object::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + index, this);
     _parent->NotifyChildrenChanged();
-}
-
-void Object::SetAsLastSibling() {
-    SetSiblingIndex(std::numeric_limits<int>::max());
 }
 
 void Object::NotifyChildrenChanged() {

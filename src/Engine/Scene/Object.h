@@ -53,9 +53,7 @@ public:
 
     /// A live view: walk a copy when the loop adds, moves or reparents children.
     [[nodiscard]] std::span<Object* const> Children() const { return _children; }
-    [[nodiscard]] int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsLastSibling();
 
     /// The first descendant of that name, active or not.
     [[nodiscard]] Object* Find(std::string_view name) const;

@@ -17,7 +17,6 @@ public:
 
     /// Higher orders are drawn later and hit first. Negative ones lie behind the world.
     [[nodiscard]] int SortOrder() const { return _sortOrder; }
-    void SetSortOrder(int order) { _sortOrder = order; }
 
     /// Screen pixels for each canvas unit.
     [[nodiscard]] float ScaleFactor() const { return _scaleFactor; }

@@ -22,7 +22,6 @@ public:
     /// Ends a press or a drag without a tap.
     void Cancel();
 
-    [[nodiscard]] Control* Focused() const { return _focused.Get(); }
     void SetFocus(Control* control);
 
 private:

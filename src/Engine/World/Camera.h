@@ -14,7 +14,6 @@ public:
     static Camera* Main();
 
     /// Half the height of the view, in world units.
-    [[nodiscard]] float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size) { _orthographicSize = size; }
 
     /// Width over height.

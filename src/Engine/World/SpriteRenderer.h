@@ -20,9 +20,6 @@ public:
     [[nodiscard]] Orvak::Color Color() const { return _color; }
     void SetColor(Orvak::Color color) { _color = color; }
 
-    /// Mirrors it about the pivot.
-    void SetFlip(bool horizontally, bool vertically = false);
-
     /// Stretches it to a size in local units, sliced if the sprite has a border; none gives it its own size back.
     void SetSize(std::optional<Vec2> size) { _size = size; }
 
@@ -30,11 +27,8 @@ public:
     void Draw(Painter& painter) override;
 
 private:
-    [[nodiscard]] Rect UnflippedBounds() const;
-
     Engine::Sprite _sprite;
     Orvak::Color _color = Colors::White;
-    Affine _flip;
     std::optional<Vec2> _size;
 };
 

@@ -9,7 +9,7 @@
 #include "Pelto/PeltoCore.h"
 #include "Pelto/Service/Backend.h"
 #include "Platform/Cloud/CloudApp.h"
-#include "Platform/Cloud/Messaging.h"
+#include "Platform/Cloud/DynamicLinks.h"
 #include "Platform/Services.h"
 
 namespace Orvak::Pelto {

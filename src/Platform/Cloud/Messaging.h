@@ -2,9 +2,7 @@
 
 #include "Base/Event.h"
 #include "Base/Task.h"
-#include "Platform/Listener.h"
 
-#include <functional>
 #include <map>
 #include <string>
 
@@ -24,14 +22,6 @@ public:
 
     virtual Task<std::string> GetToken() = 0;
     virtual Task<> DeleteToken() = 0;
-};
-
-class IDynamicLinks {
-public:
-    virtual ~IDynamicLinks() = default;
-
-    /// Hears each web link that opens the app. One that came while nobody listened is delivered on a later frame.
-    virtual Listener Listen(std::function<void(const std::string& url)> callback) = 0;
 };
 
 } // namespace Orvak::Platform

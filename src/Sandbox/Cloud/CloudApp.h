@@ -3,6 +3,7 @@
 #include "Platform/Cloud/CloudApp.h"
 #include "Sandbox/Cloud/AuthClient.h"
 #include "Sandbox/Cloud/DocumentStore.h"
+#include "Sandbox/Cloud/DynamicLinks.h"
 #include "Sandbox/Cloud/FileStorage.h"
 #include "Sandbox/Cloud/Messaging.h"
 #include "Sandbox/Cloud/RealtimeDatabase.h"

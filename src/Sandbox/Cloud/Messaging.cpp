@@ -30,21 +30,4 @@ void Messaging::Deliver(Platform::PushMessage message) {
     if (_device.Has(TokenPath)) Runtime::Current().Post([this, message] { MessageReceived(message); });
 }
 
-Platform::Listener DynamicLinks::Listen(std::function<void(const std::string& url)> callback) {
-    FlushLater();
-    return Platform::Listener(std::make_shared<Connection>(_received.Connect(std::move(callback))));
-}
-
-void DynamicLinks::Deliver(std::string url) {
-    _waiting.push_back(std::move(url));
-    FlushLater();
-}
-
-void DynamicLinks::FlushLater() {
-    Runtime::Current().Post([this] {
-        if (_received.IsEmpty()) return;
-        for (const std::string& url : std::exchange(_waiting, {})) Guarded([&] { _received(url); });
-    });
-}
-
 } // namespace Orvak::Sandbox

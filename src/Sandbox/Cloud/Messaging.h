@@ -2,8 +2,6 @@
 
 #include "Platform/Cloud/Messaging.h"
 
-#include <vector>
-
 namespace Orvak::Sandbox {
 
 class Network;
@@ -22,19 +20,6 @@ public:
 private:
     Tree& _device;
     const Network& _network;
-};
-
-class DynamicLinks final : public Platform::IDynamicLinks {
-public:
-    Platform::Listener Listen(std::function<void(const std::string& url)> callback) override;
-
-    void Deliver(std::string url);
-
-private:
-    void FlushLater();
-
-    Event<const std::string&> _received;
-    std::vector<std::string> _waiting;
 };
 
 } // namespace Orvak::Sandbox

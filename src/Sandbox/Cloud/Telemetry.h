@@ -34,7 +34,6 @@ public:
     [[nodiscard]] std::vector<Entry> Events() const { return Read("events"); }
     /// Named by their messages.
     [[nodiscard]] std::vector<Entry> Crashes() const { return Read("crashes"); }
-    [[nodiscard]] std::vector<Entry> Attributions() const { return Read("attributions"); }
 
 private:
     void Append(const std::string& log, const std::string& name, const Dynamic& details);

@@ -24,6 +24,13 @@ protected:
         field.Host().OpenPopupAfterOutOfBubbles();
         Play(R"(until "3/7")");
     }
+
+    /// From the missed tickets' offer, through a survey whose three questions are all answered.
+    void AnswerTheSurvey() {
+        Play("tap \"Yes\"\n until \"Win back 4 tickets\"\n wait 1\n tap \"Start\"");
+        for (const char* question : {"Question 1 of 3", "Question 2 of 3", "Question 3 of 3"})
+            Play(fmt::format("until \"{}\"\n wait 1\n tap \"Yes\"", question));
+    }
 };
 
 TEST_F(AdsTest, FailedLoadsAreRetriedEverMoreSlowly) {
@@ -96,9 +103,7 @@ TEST_F(AdsTest, MissedTicketsAreCollectedForAnAdWhereNoSurveyIsOffered) {
 
 TEST_F(AdsTest, MissedTicketsAreWonBackByASurvey) {
     MissTickets();
-    Play("tap \"Yes\"\n until \"Win back 4 tickets\"\n wait 1\n tap \"Start\"");
-    for (const char* question : {"Question 1 of 3", "Question 2 of 3", "Question 3 of 3"})
-        Play(fmt::format("until \"{}\"\n wait 1\n tap \"Yes\"", question));
+    AnswerTheSurvey();
     Play("until \"Tickets won back!\"\n wait 1\n tap \"Done\"\n until \"7/7\"\n expect \"Retry\"\n wait 1");
     EXPECT_EQ(Sdk().Tickets(), 7);
 }
@@ -106,9 +111,7 @@ TEST_F(AdsTest, MissedTicketsAreWonBackByASurvey) {
 /// The verdict may come once the player has left the round; its tickets still count, and no other round's do.
 TEST_F(AdsTest, ASurveysVerdictAfterTheRoundWasLeftStillPays) {
     MissTickets();
-    Play("tap \"Yes\"\n until \"Win back 4 tickets\"\n wait 1\n tap \"Start\"");
-    for (const char* question : {"Question 1 of 3", "Question 2 of 3", "Question 3 of 3"})
-        Play(fmt::format("until \"{}\"\n wait 1\n tap \"Yes\"", question));
+    AnswerTheSurvey();
     Play("net hold /rida/complete\n until #RidaFinishPage\n wait 1\n tap #RidaClose\n gone #WizardBackground 2");
     Play("tap \"Retry\"\n wait 1\n net release\n wait 2");
     EXPECT_EQ(Sdk().Tickets(), 7);

@@ -1,5 +1,4 @@
 #include "Engine/Scene/Scene.h"
-#include "Engine/Ui/Ui.h"
 #include "Game/Map/ChaptersControl.h"
 #include "Game/Map/LevelButton.h"
 #include "Game/Map/LevelMap.h"

@@ -1,6 +1,5 @@
 #include "Pelto/Core/SupportUtility.h"
 
-#include "Pelto/Core/PeltoConfig.h"
 #include "support/SdkFixture.h"
 
 #include <gmock/gmock.h>

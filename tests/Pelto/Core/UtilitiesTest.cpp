@@ -1,4 +1,3 @@
-#include "Base/Text.h"
 #include "Pelto/Core/CloudKitUtility.h"
 #include "Pelto/Core/EncryptionUtility.h"
 #include "Pelto/Core/OLog.h"

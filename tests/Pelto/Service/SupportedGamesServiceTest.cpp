@@ -1,7 +1,6 @@
 #include "Pelto/Service/SupportedGamesService.h"
 
 #include "Pelto/PeltoServices.h"
-#include "Pelto/Profile/CloudProfile.h"
 #include "Pelto/UI/Arcade/Cells/MoreGamesCellController.h"
 #include "Pelto/UI/Arcade/Cells/SubscriptionGameItemController.h"
 #include "support/SignedInFixture.h"

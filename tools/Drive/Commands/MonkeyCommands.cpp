@@ -7,7 +7,6 @@
 #include "Drive/Target.h"
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/Screen.h"
-#include "Pelto/Core/JobRunner.h"
 #include "Pelto/Core/WorksInProgress.h"
 #include "Pelto/PeltoSDK.h"
 #include "Sandbox/World.h"

@@ -43,10 +43,6 @@ void InputWidget::SetColor(Color color) {
     _line.reset();
 }
 
-void InputWidget::Focus() {
-    TouchRouter::Current().SetFocus(this);
-}
-
 const Engine::TextLayout& InputWidget::Line() {
     if (!_line) _line.emplace(VisibleText(), _style, Engine::TextOptions{.markup = false});
     return *_line;

@@ -17,9 +17,6 @@ public:
     void SetPlaceholder(std::string placeholder);
     void SetColor(Color color);
 
-    void Focus();
-    [[nodiscard]] bool IsFocused() const { return _focused; }
-
     Event<std::string> Changed;
     /// The player pressed Enter.
     Event<std::string> Submitted;

@@ -1,6 +1,5 @@
 #include "Game/Tessarin/Popups/EndGamePopups.h"
 
-#include "Base/Text.h"
 #include "Engine/Animation/Tweens.h"
 #include "Game/Ads/InterstitialAdTrigger.h"
 #include "Game/Lives/BuyLives.h"

@@ -2,7 +2,6 @@
 
 #include "Pelto/Analytics/PeltoAnalytics.h"
 #include "Pelto/Core/DataObject.h"
-#include "Pelto/Core/GameBootupConfig.h"
 #include "Pelto/Core/TimeUtility.h"
 #include "Platform/Cloud/Database.h"
 

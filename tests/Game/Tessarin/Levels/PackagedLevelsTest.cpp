@@ -1,6 +1,5 @@
 #include "Engine/Resources/Resources.h"
 #include "Game/Tessarin/Board/Hex.h"
-#include "Game/Tessarin/Core/Overloaded.h"
 #include "Game/Tessarin/Levels/FileUtils.h"
 #include "Game/Tessarin/Levels/LevelText.h"
 #include "Game/Tessarin/Levels/RelaxLevelGenerator.h"

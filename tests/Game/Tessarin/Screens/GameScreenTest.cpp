@@ -4,7 +4,6 @@
 #include "Drive/Target.h"
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Resources/Resources.h"
-#include "Engine/Ui/Ui.h"
 #include "Game/Save/GameDataControl.h"
 #include "Game/Tessarin/Bubbles/BoosterBubbles.h"
 #include "Game/Tessarin/Core/GameConfiguration.h"

@@ -1,23 +1,19 @@
 #pragma once
 
 #include "Pelto/UI/Popups/Account/RenamePlayerPopupController.h"
-#include "Pelto/UI/Popups/PopupBase.h"
+#include "Pelto/UI/Popups/Account/TextEntryPopup.h"
 
 namespace Orvak::Pelto::UI::Popups {
 
-class RenamePlayerPopup final : public ControllerView<RenamePlayerPopupController, PopupBase> {
+class RenamePlayerPopup final : public ControllerView<RenamePlayerPopupController, TextEntryPopup> {
 public:
     void Setup(std::shared_ptr<RenamePlayerPopupController> controller);
 
 private:
     void Build() override;
-    void FieldChanged(std::string text) const;
-
-    Ui::InputRef _usernameInputField;
-    Ui::LabelRef _errorLabel;
-    Ui::ButtonRef _cancelButton;
-    Ui::ButtonRef _submitButton;
-    Ui::LabelRef _submitButtonText;
+    void FieldChanged(std::string text) override;
+    void Submit() override;
+    void Cancel() override;
 };
 
 } // namespace Orvak::Pelto::UI::Popups
