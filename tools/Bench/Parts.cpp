@@ -6,8 +6,6 @@
 
 #include <fmt/format.h>
 
-#include <valgrind/callgrind.h>
-
 #include <cstdlib>
 #include <fstream>
 
@@ -46,12 +44,7 @@ struct TimedRun {
 private:
     void Timed(const std::string& label, const std::function<void()>& play) {
         frames.SetLabel(label);
-        // Under the call profiler, BENCH_PROFILE names the one part to record.
-        const char* profiled = std::getenv("BENCH_PROFILE");
-        const bool profiling = profiled && label == profiled;
-        if (profiling) CALLGRIND_TOGGLE_COLLECT;
         play();
-        if (profiling) CALLGRIND_TOGGLE_COLLECT;
         if (std::getenv("BENCH_TRACE")) {
             const auto& times = frames.Of(label);
             fmt::print(stderr, "{}: {:.0f} MB resident; {} frames, median {:.2f}, 90% {:.2f}, 99% {:.2f} ms\n", label,
