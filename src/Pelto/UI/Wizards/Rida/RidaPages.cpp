@@ -56,13 +56,13 @@ private:
     std::function<void(Vec2)> _pan;
 };
 
-Ui::Node Question(Ui::LabelRef* label, Ui::LabelRef* description, Engine::Handle<RidaImageScroll>* scroll) {
-    const Ui::Nodes parts{
-        Ui::Label{.ref = label, .style = Theme::Muted, .align = Ui::TextAlign::Center},
-        Ui::Embed(scroll).Height(PictureHeight),
-        Ui::Label{.ref = description, .style = Theme::Title.WithSize(21), .align = Ui::TextAlign::Center},
-    };
-    return Ui::Column{.gap = Theme::Gap, .children = parts};
+/// A page: the header at the top, `middle` between two spaces and `footer` at the foot.
+Ui::Node Page(Engine::Handle<RidaPageHeader>* header, const Ui::Nodes& middle, Ui::Node footer, std::string name) {
+    Ui::Nodes content{Ui::Embed(header), Ui::Spacer()};
+    content.insert(content.end(), middle.begin(), middle.end());
+    content.push_back(Ui::Spacer());
+    content.push_back(std::move(footer));
+    return WizardPageFrame(Ui::Column{.padding = 24, .gap = Theme::Gap, .children = content}).Named(std::move(name));
 }
 
 } // namespace
@@ -155,19 +155,30 @@ void RidaImageScroll::Pan(Vec2 delta) {
     _image->Owner().SetLocalPosition({std::clamp(moved.x, -reach.x, reach.x), std::clamp(moved.y, -reach.y, reach.y)});
 }
 
+void RidaQuestion::Build() {
+    const Ui::Nodes parts{
+        Ui::Label{.ref = &_jobLabel, .style = Theme::Muted, .align = Ui::TextAlign::Center},
+        Ui::Embed(&_imageScroll).Height(PictureHeight),
+        Ui::Label{.ref = &_descriptionLabel, .style = Theme::Title.WithSize(21), .align = Ui::TextAlign::Center},
+    };
+    Ui::Build(*this, Ui::Column{.gap = Theme::Gap, .children = parts});
+}
+
+void RidaQuestion::Setup(RidaQuestionPageController& controller) {
+    Bind(_jobLabel, controller.JobLabel());
+    Bind(_descriptionLabel, controller.JobDescription());
+    Watch(controller.JobSprite(), [this](const Engine::Sprite& sprite) { _imageScroll->SetSprite(sprite); });
+}
+
 void RidaStartPage::Build() {
-    const Ui::Nodes content{
-        Ui::Embed(&_header),
-        Ui::Spacer(),
+    const Ui::Nodes middle{
         Burst(&_particleEngine, TicketPicture),
         Theme::Centered({}, Theme::Display.WithSize(30), &_titleLabel),
         Theme::Centered({}, Theme::Muted.WithSize(16), &_messageLabel),
-        Ui::Spacer(),
-        Ui::Embed<RidaButton>(nullptr, RidaButton::ButtonType::Submit, Tr("rida.start"),
-            Call(&RidaStartPageController::StartButtonTapped)),
     };
-    const Ui::Column column{.padding = 24, .gap = Theme::Gap, .children = content};
-    Ui::Build(*this, WizardPageFrame(column).Named("RidaStartPage"));
+    const Ui::Node start = Ui::Embed<RidaButton>(
+        nullptr, RidaButton::ButtonType::Submit, Tr("rida.start"), Call(&RidaStartPageController::StartButtonTapped));
+    Ui::Build(*this, Page(&_header, middle, start, "RidaStartPage"));
 }
 
 void RidaStartPage::BindPage() {
@@ -188,22 +199,13 @@ void RidaImagePage::Build() {
         Ui::Embed(
             &_yesButton, RidaButton::ButtonType::Yes, Tr("rida.yes"), [this] { Controller().SubmitBooleanData(true); }),
     };
-    const Ui::Nodes content{
-        Ui::Embed(&_header),
-        Ui::Spacer(),
-        Question(&_jobLabel, &_descriptionLabel, &_imageScroll),
-        Ui::Spacer(),
-        Ui::Grid{.gap = Theme::Gap, .children = answers},
-    };
-    const Ui::Column column{.padding = 24, .gap = Theme::Gap, .children = content};
-    Ui::Build(*this, WizardPageFrame(column).Named("RidaImagePage"));
+    Ui::Build(*this,
+        Page(&_header, {Ui::Embed(&_question)}, Ui::Grid{.gap = Theme::Gap, .children = answers}, "RidaImagePage"));
 }
 
 void RidaImagePage::BindPage() {
     _header->Setup(Controller().HeaderController());
-    Bind(_jobLabel, Controller().JobLabel());
-    Bind(_descriptionLabel, Controller().JobDescription());
-    Watch(Controller().JobSprite(), [this](const Engine::Sprite& sprite) { _imageScroll->SetSprite(sprite); });
+    _question->Setup(Controller());
     Watch(Controller().HasLoadedImage(), [this](bool loaded) {
         _noButton->SetEnabled(loaded);
         _yesButton->SetEnabled(loaded);
@@ -219,26 +221,20 @@ void RidaNumberEntryPage::Build() {
                 if (HasController() && Owner().IsActiveInHierarchy()) Controller().ValidateInput(text);
             },
     };
-    const Ui::Nodes content{
-        Ui::Embed(&_header),
-        Ui::Spacer(),
-        Question(&_jobLabel, &_descriptionLabel, &_imageScroll),
+    const Ui::Nodes middle{
+        Ui::Embed(&_question),
         Ui::Label{.ref = &_placeholderLabel, .style = Theme::Muted},
         Theme::Field(input),
-        Ui::Spacer(),
-        Ui::Embed(&_submitButton, RidaButton::ButtonType::Submit, Tr("rida.submit"),
-            [this] { Controller().SubmitNumberData(RidaNumberEntryPageController::ParseResult(_input->Text())); }),
     };
-    const Ui::Column column{.padding = 24, .gap = Theme::Gap, .children = content};
-    Ui::Build(*this, WizardPageFrame(column).Named("RidaNumberEntryPage"));
+    const Ui::Node submit = Ui::Embed(&_submitButton, RidaButton::ButtonType::Submit, Tr("rida.submit"),
+        [this] { Controller().SubmitNumberData(RidaNumberEntryPageController::ParseResult(_input->Text())); });
+    Ui::Build(*this, Page(&_header, middle, submit, "RidaNumberEntryPage"));
 }
 
 void RidaNumberEntryPage::BindPage() {
     _header->Setup(Controller().HeaderController());
-    Bind(_jobLabel, Controller().JobLabel());
-    Bind(_descriptionLabel, Controller().JobDescription());
+    _question->Setup(Controller());
     Bind(_placeholderLabel, Controller().NumberInputPlaceholder());
-    Watch(Controller().JobSprite(), [this](const Engine::Sprite& sprite) { _imageScroll->SetSprite(sprite); });
     Watch(Controller().CanSubmit(), [this](bool canSubmit) { _submitButton->SetEnabled(canSubmit); });
 }
 
@@ -249,18 +245,14 @@ void RidaFinishPage::Build() {
         // The busy indicator shows while the answers travel.
         Ui::Box{}.Height(300).Ref(&_waitingSpace),
     };
-    const Ui::Nodes content{
-        Ui::Embed(&_header),
-        Ui::Spacer(),
+    const Ui::Nodes middle{
         Ui::Column{.children = figure},
         Theme::Centered({}, Theme::Display.WithSize(30), &_titleLabel),
         Theme::Centered({}, Theme::Muted.WithSize(16), &_messageLabel),
-        Ui::Spacer(),
-        Ui::Embed(&_submitButton, RidaButton::ButtonType::Submit, Tr("rida.close"),
-            Call(&RidaFinishPageController::FinishButtonTapped)),
     };
-    const Ui::Column column{.padding = 24, .gap = Theme::Gap, .children = content};
-    Ui::Build(*this, WizardPageFrame(column).Named("RidaFinishPage"));
+    const Ui::Node close = Ui::Embed(&_submitButton, RidaButton::ButtonType::Submit, Tr("rida.close"),
+        Call(&RidaFinishPageController::FinishButtonTapped));
+    Ui::Build(*this, Page(&_header, middle, close, "RidaFinishPage"));
 }
 
 void RidaFinishPage::BindPage() {

@@ -62,6 +62,19 @@ private:
     int _zoomFactor = MinZoom;
 };
 
+/// What a question page asks: the job, its picture and what is to be told of it.
+class RidaQuestion final : public View {
+public:
+    void Setup(RidaQuestionPageController& controller);
+
+private:
+    void Build() override;
+
+    Engine::Handle<RidaImageScroll> _imageScroll;
+    Ui::LabelRef _jobLabel;
+    Ui::LabelRef _descriptionLabel;
+};
+
 class RidaStartPage final : public WizardPage<RidaStartPageController> {
 private:
     void Build() override;
@@ -80,9 +93,7 @@ private:
     void BindPage() override;
 
     Engine::Handle<RidaPageHeader> _header;
-    Engine::Handle<RidaImageScroll> _imageScroll;
-    Ui::LabelRef _jobLabel;
-    Ui::LabelRef _descriptionLabel;
+    Engine::Handle<RidaQuestion> _question;
     Engine::Handle<RidaButton> _noButton;
     Engine::Handle<RidaButton> _yesButton;
 };
@@ -93,9 +104,7 @@ private:
     void BindPage() override;
 
     Engine::Handle<RidaPageHeader> _header;
-    Engine::Handle<RidaImageScroll> _imageScroll;
-    Ui::LabelRef _jobLabel;
-    Ui::LabelRef _descriptionLabel;
+    Engine::Handle<RidaQuestion> _question;
     Ui::LabelRef _placeholderLabel;
     Ui::InputRef _input;
     Engine::Handle<RidaButton> _submitButton;
