@@ -8,6 +8,10 @@ namespace {
 
 using Library = nlohmann::json;
 
+[[noreturn]] void ThrowNotJson(std::size_t position) {
+    throw DynamicError("The text is not JSON: error at byte " + std::to_string(position) + ".");
+}
+
 [[noreturn]] void ThrowTooDeep() {
     throw DynamicError("The JSON is nested too deeply.");
 }
@@ -39,7 +43,7 @@ public:
 
     bool parse_error(std::size_t position, const std::string&, const Library::exception&) override {
         // The library's own message quotes the text, which may hold a token.
-        throw DynamicError("The text is not JSON: error at byte " + std::to_string(position) + ".");
+        ThrowNotJson(position);
     }
 
 private:
@@ -135,6 +139,9 @@ private:
 Dynamic Parse(std::string_view text) {
     Builder builder;
     Library::sax_parse(text, &builder);
+    // The library takes a NUL byte for the end of the text, and would accept a value followed by one and anything at
+    // all. JSON has no place for the byte outside a string, and inside one it must be escaped.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) ThrowNotJson(nul + 1);
     return builder.TakeResult();
 }
 

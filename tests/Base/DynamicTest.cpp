@@ -62,5 +62,14 @@ TEST(JsonTest, BadAndBottomlessInputIsRefused) {
     cycle.Clear();
 }
 
+TEST(JsonTest, ANulByteIsRefusedWhereverItStands) {
+    using namespace std::string_literals;
+    for (const std::string& text : {"{}\0"s, "{\"a\":1}\0{\"b\":2}"s, "[1] \0x"s, "\"a\0b\""s}) {
+        EXPECT_THROW(Json::Parse(text), DynamicError) << Json::Write(text);
+    }
+    EXPECT_THAT([] { Json::Parse("{\"a\":1}\0junk"s); },
+        testing::ThrowsMessage<DynamicError>(testing::StrEq("The text is not JSON: error at byte 8.")));
+}
+
 } // namespace
 } // namespace Orvak

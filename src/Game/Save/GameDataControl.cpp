@@ -45,6 +45,7 @@ void GameDataControl::SetNumCoins(int coins) {
     coins = std::max(coins, 0);
     _data->Record.SetInt(Keys::NumCoins, coins);
     Write(Keys::NumCoins, coins);
+    OnCoinsChanged();
 }
 
 int GameDataControl::NumGems() const {
@@ -210,7 +211,9 @@ void GameDataControl::OnCloudSaveChanged(const std::optional<Pelto::DataObject>&
         _data = std::make_unique<GameData>(*snapshot);
     } catch (const std::exception& error) {
         PeltoSDK::Instance().ShowFatalError(error.what());
+        return;
     }
+    OnCoinsChanged();
 }
 
 void GameDataControl::Write(std::string_view path, Dynamic value) {

@@ -56,6 +56,8 @@ public:
 
     /// Raised with the skill's type after its tier was set.
     Event<std::string> OnSkillsUpdated;
+    /// Raised after the coins were set and after each snapshot of the save, which may have changed them.
+    Event<> OnCoinsChanged;
 
     [[nodiscard]] int NumCoins() const;
     /// A negative amount is stored as 0.

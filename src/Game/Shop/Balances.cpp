@@ -4,6 +4,9 @@
 #include "Engine/Animation/Tweens.h"
 #include "Game/Save/GameDataControl.h"
 #include "Game/Shop/ShopPopup.h"
+#include "Pelto/Account/CloudAccount.h"
+#include "Pelto/Analytics/PeltoAnalytics.h"
+#include "Pelto/PeltoSDK.h"
 
 namespace Orvak::Velmora {
 namespace {
@@ -25,18 +28,31 @@ Ui::Node CounterPlate(const Ui::Node& icon, const Ui::Node& label, Ui::ObjectRef
 }
 
 void BalanceWidget::OnCreated() {
-    _shown = Balance();
+    _shown = Read().value_or(0);
     Ui::ObjectRef plus;
     const Ui::Node plate = CounterPlate(Theme::Picture(_iconName, 37, &_icon),
         Theme::Line(Text::Thousands(_shown), Theme::Outlined(15), &_label), _opensShop ? &plus : nullptr);
     Ui::Build(*this, _opensShop ? Theme::Tappable(plate, [this] { OnBuyButtonPressed(); }) : plate);
+    Follow();
 }
 
-void BalanceWidget::Update() {
-    if (std::exchange(_shown, Balance()) == Balance()) return;
+void BalanceWidget::Refresh() {
+    const std::optional<int> balance = Read();
+    if (!balance || std::exchange(_shown, *balance) == *balance) return;
     _label->SetText(Text::Thousands(_shown));
     Engine::Tweens::Complete(*_icon);
     Engine::Tweens::PunchScale(_icon->Owner(), {0.4f, 0.4f}, 0.5f, 6);
+}
+
+std::optional<int> BalanceWidget::Read() {
+    try {
+        const int balance = Balance();
+        _unreadable = false;
+        return balance;
+    } catch (const std::exception& error) {
+        if (!std::exchange(_unreadable, true)) Pelto::PeltoAnalytics::LogException(error);
+        return std::nullopt;
+    }
 }
 
 void BalanceWidget::OnBuyButtonPressed() {
@@ -44,11 +60,21 @@ void BalanceWidget::OnBuyButtonPressed() {
 }
 
 int BuyGemsWidget::Balance() const {
-    return GameDataControl::Instance().NumGems();
+    // The account publishes a snapshot only once its bank could be read, so this never throws.
+    return Pelto::PeltoSDK::Instance().CloudAccount().Snapshot().Value().Bank.HardCurrency;
+}
+
+void BuyGemsWidget::Follow() {
+    // A variable delivers its value at once, and that value is already on show.
+    Pelto::PeltoSDK::Instance().CloudAccount().Snapshot().Subscribe([this] { Refresh(); }).AddTo(_subscriptions);
 }
 
 int BuyCoinsWidget::Balance() const {
     return GameDataControl::Instance().NumCoins();
+}
+
+void BuyCoinsWidget::Follow() {
+    _coinsChanged = GameDataControl::Instance().OnCoinsChanged.Connect([this] { Refresh(); });
 }
 
 Ui::Node GemBalance() {

@@ -17,6 +17,13 @@ namespace {
 
 constexpr int TimeoutSeconds = 7;
 
+/// For a reply that is not a success and gives no reason: what it lacks, for the alert to say.
+std::string WhatIsWrong(const BackendReply& reply) {
+    if (!reply.data.IsMap()) return "The reply has no data.";
+    if (reply.status == 0) return "The reply has no status.";
+    return fmt::format("The reply has the status {}.", reply.status);
+}
+
 } // namespace
 
 Task<bool> BootupAppChecker::PerformBootupChecks() {
@@ -31,7 +38,7 @@ Task<bool> BootupAppChecker::PerformBootupChecks() {
         .timeout = TimeoutSeconds,
     };
     const BackendReply reply = co_await Backend::Call(_core, call);
-    if (!reply.IsOk()) throw std::runtime_error(reply.msg);
+    if (!reply.IsOk()) throw std::runtime_error(reply.msg.empty() ? WhatIsWrong(reply) : reply.msg);
 
     const DataObject data(reply.RequiredData());
     const int serverVersion = data.OptionalInt("apiVersion").value_or(0);

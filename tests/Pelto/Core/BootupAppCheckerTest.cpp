@@ -61,6 +61,17 @@ TEST_F(BootupAppCheckerTest, ARefusalFailsWithItsMessageAndLoadsNothing) {
     EXPECT_FALSE(Core().GameBootupConfig().HasNostr());
 }
 
+TEST_F(BootupAppCheckerTest, AFailureWithoutAReasonSaysWhatTheReplyLacks) {
+    for (const auto& [body, message] : {
+             std::pair(R"({})", "The reply has no data."),
+             {R"({"status": 500})", "The reply has no data."},
+             {R"({"data": {"buildNumber": 1}})", "The reply has no status."},
+             {R"({"status": 503, "message": "", "data": {}})", "The reply has the status 503."},
+         }) {
+        EXPECT_EQ(FailureOf(CheckAnswered(body)), message) << body;
+    }
+}
+
 TEST_F(BootupAppCheckerTest, EveryMalformedReplyFailsTheCheck) {
     const std::string bodies[] = {
         "", "null", "[]", "<html>", "\xFF\xFE", R"({"status": 200})", std::string(200'000, '[')};

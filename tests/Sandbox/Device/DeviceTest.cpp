@@ -1,5 +1,6 @@
 #include "Base/Text.h"
 #include "Sandbox/Backend/Bech32.h"
+#include "Sandbox/Backend/Features/Draws.h"
 #include "support/SandboxFixture.h"
 
 #include <gmock/gmock.h>
@@ -115,15 +116,33 @@ TEST_F(DeviceTest, TheWalletRedeemsOnlyAWellFormedLnurl) {
     EXPECT_THAT(World().phone.AppsFor("lightning://", true), IsEmpty());
 }
 
-TEST_F(DeviceTest, TheBrowserRedeemsAChatCode) {
+TEST_F(DeviceTest, TheBrowserRedeemsAChatCodeAndAVerifiedPlayersCodeLinksAnotherAccount) {
     const auto generate = [] {
         return Post("/api/v0/user/discord/generate-code", {{"platformId", World().backend.game.platformId}}).json;
     };
+    const auto verify = [] {
+        World().phone.OpenUrl("https://" + Seed("Bootup")["gameBootupConfig"]["discordVerifyUrl"].AsString());
+        Choose("Send code");
+        World().phone.sheets.Dismiss();
+        return State().database.Get(ProfilePath(UserId()) + "/discord/discordId").StringOr();
+    };
+    const auto tickets = [] {
+        return State().database.Get(EventPath(CurrentEventId(World().backend)) + "/entries/" + UserId() + "/score");
+    };
+    const std::int64_t reward = Seed("Bootup")["gameBootupConfig"]["ticketsForVerifyOnDiscord"].AsInt64();
+
     EXPECT_EQ(generate()["status"], 200);
-    World().phone.OpenUrl("https://" + Seed("Bootup")["gameBootupConfig"]["discordVerifyUrl"].AsString());
-    Choose("Send code");
-    EXPECT_TRUE(State().database.Has(ProfilePath(UserId()) + "/discord/discordId"));
-    EXPECT_EQ(generate()["status"], 403);
+    const std::string first = verify();
+    EXPECT_NE(first, "");
+    EXPECT_EQ(tickets(), reward);
+
+    const Dynamic again = generate();
+    EXPECT_EQ(again["status"], 200);
+    EXPECT_NE(again["data"]["connectionCode"].StringOr(), "");
+    const std::string second = verify();
+    EXPECT_NE(second, "");
+    EXPECT_NE(second, first);
+    EXPECT_EQ(tickets(), reward);
 }
 
 TEST_F(DeviceTest, NotificationsFollowTheCalendar) {

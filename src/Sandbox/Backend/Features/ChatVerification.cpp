@@ -30,7 +30,7 @@ std::string NewCode(Random& random) {
 
 Reply GenerateCode(Backend& backend, const Request& request) {
     if (request.body["platformId"].StringOr() != backend.game.platformId) RefuseInEnvelope(400, "Unknown platform");
-    if (backend.state.database.Has(ChatIdPath(request.userId))) RefuseInEnvelope(403, "You are already verified.");
+    // A verified player gets a code too: with it the chat links another account in place of the first.
     backend.state.ledger.SetIfMissing(CodePath(request.userId), NewCode(backend.random));
     const std::string code = backend.state.ledger.Get(CodePath(request.userId)).AsString();
     return Reply::Ok(DynamicMap{{"connectionCode", code}, {"verificationMessage", "!verify " + code}});
@@ -42,8 +42,11 @@ Reply RedeemCode(Backend& backend, const Request& request) {
     for (const std::string& userId : backend.state.ledger.Keys("players")) {
         if (backend.state.ledger.Get(CodePath(userId)) != code) continue;
         backend.state.ledger.Remove(CodePath(userId));
+        // The reward is for the first account only; linking another one earns nothing more.
+        const bool firstTime = !backend.state.database.Has(ChatIdPath(userId));
         backend.state.database.Set(ChatIdPath(userId), backend.state.NewId("member"));
-        if (const int tickets = RewardTickets(backend); tickets > 0) CreditTickets(backend, userId, tickets);
+        if (const int tickets = RewardTickets(backend); firstTime && tickets > 0)
+            CreditTickets(backend, userId, tickets);
         return Reply::Envelope(200, 200, "Your account is verified.");
     }
     Refuse(404, "That code is unknown or has been used.");
