@@ -5,6 +5,7 @@
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Resources/Resources.h"
 #include "Game/Save/GameDataControl.h"
+#include "Game/Tessarin/Board/Board.h"
 #include "Game/Tessarin/Bubbles/BoosterBubbles.h"
 #include "Game/Tessarin/Core/GameConfiguration.h"
 #include "Game/Tessarin/Launcher/PlayerBubbles.h"
@@ -98,6 +99,25 @@ TEST_F(GameScreenTest, OnlyTheFirstWinPaysTicketsAndAWorseReplayKeepsTheRecord) 
 
     Play("tap #Leave\n wait 2");
     EXPECT_FLOAT_EQ(Engine::AudioListener::Volume(), 0.6f);
+}
+
+TEST_F(GameScreenTest, TheTopLineAndTheLeavesStayBelowTheTopBarAsTheBoardRises) {
+    const auto highest = [](std::string name) {
+        const auto found = Drive::Target{.path = {std::move(name)}}.FindAll();
+        float top = -1;
+        for (const auto& element : found) top = std::max(top, element.screenRect.Max().y);
+        return top;
+    };
+    // Iron cannot pop, so each shot straight up lengthens the board by a row and lifts it.
+    Play("level 904\n until #LevelGoalsPopup\n wait 2");
+    for (int shots = 0; shots <= 2; ++shots) {
+        if (shots > 0) Play("shoot 97\n wait 2");
+        SCOPED_TRACE(shots);
+        EXPECT_EQ(Field().Board().Grid().GetGround(), 5 + shots);
+        const float bar = Drive::Target{.path = {"TopBar"}}.FindAll().at(0).screenRect.Min().y;
+        EXPECT_THAT(highest("TopLine"), testing::AllOf(testing::Gt(0), testing::Le(bar)));
+        EXPECT_THAT(highest("Leaf"), testing::AllOf(testing::Gt(0), testing::Le(bar)));
+    }
 }
 
 TEST_F(GameScreenTest, RunningOutOffersMoreBubblesAndGivingUpCostsALife) {
