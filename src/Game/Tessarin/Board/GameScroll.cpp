@@ -67,8 +67,8 @@ void GameScroll::ScrollLevel(int rows) {
 float GameScroll::UnderCeiling(float height) const {
     if (!_ceiling) return height;
     const Board& board = _field.Board();
-    const float topRow = board.Layout().CalculatePosition({}).y + board.Layout().TileHeight / 2;
-    // Where the top row is in sight before or after the move.
+    const float topRow = board.Layout().CalculatePosition({}).y;
+    // Where the top row is in sight, if only its lower half, before or after the move.
     if (std::min(_scrolledHeight, height) + topRow > *_ceiling) return height;
     return std::min(height, *_ceiling - board.TopReach());
 }

@@ -1,5 +1,6 @@
 #include "Game/Tessarin/Screens/GameScreen.h"
 
+#include "App/Settings.h"
 #include "Base/Random.h"
 #include "Drive/Target.h"
 #include "Engine/Audio/AudioListener.h"
@@ -26,7 +27,9 @@ using testing::ElementsAre;
 
 class GameScreenTest : public Testing::ScreenFixture {
 protected:
-    GameScreenTest() { Engine::Resources::AddOverlay(Files::ProgramFolder() / "fixtures" / "SmallLevels"); }
+    explicit GameScreenTest(Drive::DriverOptions options = {}) : ScreenFixture(std::move(options)) {
+        Engine::Resources::AddOverlay(Files::ProgramFolder() / "fixtures" / "SmallLevels");
+    }
 
     static Playfield& Field() { return GameScreen::Current()->Field(); }
     static Velmora::GameDataControl& Save() { return Velmora::GameDataControl::Instance(); }
@@ -101,7 +104,19 @@ TEST_F(GameScreenTest, OnlyTheFirstWinPaysTicketsAndAWorseReplayKeepsTheRecord) 
     EXPECT_FLOAT_EQ(Engine::AudioListener::Volume(), 0.6f);
 }
 
-TEST_F(GameScreenTest, TheTopLineAndTheLeavesStayBelowTheTopBarAsTheBoardRises) {
+/// A phone's screen, given as on the command line.
+class GameScreenOnPhoneTest : public GameScreenTest, public testing::WithParamInterface<const char*> {
+protected:
+    GameScreenOnPhoneTest() : GameScreenTest(OnScreen(GetParam())) {}
+
+    static Drive::DriverOptions OnScreen(std::string_view screen) {
+        Drive::DriverOptions options;
+        options.settings.screen = App::ParseScreen(screen).value();
+        return options;
+    }
+};
+
+TEST_P(GameScreenOnPhoneTest, TheTopLineAndTheLeavesStayBelowTheTopBarAsTheBoardRises) {
     const auto highest = [](std::string name) {
         const auto found = Drive::Target{.path = {std::move(name)}}.FindAll();
         float top = -1;
@@ -119,6 +134,9 @@ TEST_F(GameScreenTest, TheTopLineAndTheLeavesStayBelowTheTopBarAsTheBoardRises) 
         EXPECT_THAT(highest("Leaf"), testing::AllOf(testing::Gt(0), testing::Le(bar)));
     }
 }
+
+// The usual tall screen, and a shorter one whose six-row boards start with their leaves under the bar.
+INSTANTIATE_TEST_SUITE_P(Screens, GameScreenOnPhoneTest, testing::Values("1170x2340@480", "1080x1920@420"));
 
 TEST_F(GameScreenTest, RunningOutOffersMoreBubblesAndGivingUpCostsALife) {
     Play("db set users/{uid}/games/{game}/account/bank/hardCurrency 6\n level 902");
