@@ -6,7 +6,7 @@
 #include "Game/Save/GameData.h"
 #include "Game/Shop/GemPayment.h"
 #include "Game/Tessarin/Core/GameConfiguration.h"
-#include "Game/Tessarin/Screens/Transition.h"
+#include "Game/Tessarin/Screens/GameScreen.h"
 #include "Pelto/Analytics/PeltoAnalytics.h"
 
 namespace Orvak::Velmora {
@@ -137,7 +137,8 @@ void CheckForFreeLives::OnApplicationPause(bool paused) {
 }
 
 void CheckForFreeLives::OnApplicationQuit() {
-    if (Engine::Scene::Current().Find(Tessarin::ScreenTransition::SceneId::Game)) RemoveLife();
+    const Tessarin::GameScreen* screen = Tessarin::GameScreen::Current();
+    if (screen && screen->IsLevelInPlay()) RemoveLife();
 }
 
 } // namespace Orvak::Velmora

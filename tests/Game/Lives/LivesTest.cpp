@@ -1,4 +1,6 @@
 #include "Game/Lives/CheckForFreeLives.h"
+
+#include "Engine/Resources/Resources.h"
 #include "Game/Tessarin/Core/GameConfiguration.h"
 #include "support/HomeFixture.h"
 
@@ -81,11 +83,30 @@ TEST_F(LivesTest, TooFewGemsLeadThroughTheShopAndBack) {
     EXPECT_EQ(Save().NumLives(), 0);
 }
 
-TEST_F(LivesTest, QuittingTheAppCostsALifeOnlyInALevel) {
-    Play("restart\n until #PlayButton");
-    EXPECT_EQ(Save().NumLives(), 5);
-    Play("level 1\n restart\n until #PlayButton");
-    EXPECT_EQ(Save().NumLives(), 4);
+TEST_F(LivesTest, QuittingTheAppCostsALifeOnlyInANumberedRoundStillInPlay) {
+    const struct {
+        const char* where;
+        const char* script;
+        int lives;
+    } cases[]{
+        {"at home", "", 5},
+        {"in a level", "level 1", 4},
+        {"out of bubbles", "level 902\n shoot 90 2\n until #OutOfBubblesPopup 20", 4},
+        {"in a relax round", "level 0\n wait 1", 5},
+        {"on the win popup", "level 901\n shoot 90\n until #WinPopup 20", 5},
+        {"on the lose popup, which took the life",
+            "level 902\n shoot 90 2\n until #OutOfBubblesPopup 20\n"
+            " tap #GiveUp\n until #LosePopup 10",
+            4},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.where);
+        Save().SetNumLives(5);
+        Play(fmt::format("{}\n restart\n until #PlayButton", test.script));
+        EXPECT_EQ(Save().NumLives(), test.lives);
+        // The new run starts without the small levels.
+        Engine::Resources::AddOverlay(Files::ProgramFolder() / "fixtures" / "SmallLevels");
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Game/Tessarin/Board/Board.h"
 
 #include "Engine/Animation/Tweens.h"
+#include "Engine/World/SpriteRenderer.h"
 #include "Game/Tessarin/Board/Leaf.h"
 #include "Game/Tessarin/Board/TopBound.h"
 #include "Game/Tessarin/Bubbles/Bubble.h"
@@ -48,6 +49,17 @@ void Board::DrawTopLeaves() {
         leaf.Owner().SetLocalPosition(_layout.CalculatePosition(bubble->Slot()) + Vec2{0, _layout.TileHeight});
         _leaves[bubble->Column()] = &leaf;
     }
+}
+
+float Board::TopReach() const {
+    float top = Owner().Position().y + _layout.CalculatePosition({}).y + _layout.TileHeight / 2;
+    for (const auto* picture : _topLine->FindAllInChildren<Engine::SpriteRenderer>()) {
+        top = std::max(top, picture->Bounds().Max().y);
+    }
+    for (const Leaf* leaf : _leaves) {
+        if (leaf) top = std::max(top, leaf->Top());
+    }
+    return top - Owner().Position().y;
 }
 
 Vec2 Board::PositionOf(Slot slot) const {

@@ -25,6 +25,9 @@ public:
 
     /// The object at the height of the top line.
     [[nodiscard]] Engine::Object& TopLine() const { return *_topLine; }
+    /// How far above the board's origin reaches what must stay in sight at its top: row 0, its top line and the
+    /// leaves that still hang there.
+    [[nodiscard]] float TopReach() const;
 
     /// The slot is the bubble's at once; the bubble takes `seconds` to get there. The grid grows as needed.
     void Place(Bubble& bubble, Slot slot, float seconds = 0);

@@ -12,6 +12,20 @@ namespace Tweens = Engine::Tweens;
 
 void GameScroll::SetGameInfo() {
     _prevLevelGround = _field.Board().Grid().GetGround();
+    KeepTopInSight();
+}
+
+void GameScroll::SetCeiling(float height) {
+    _ceiling = height;
+    KeepTopInSight();
+}
+
+void GameScroll::KeepTopInSight() {
+    const float height = UnderCeiling(_scrolledHeight);
+    if (height == _scrolledHeight) return;
+    Tweens::Kill(Owner());
+    _scrolledHeight = height;
+    Owner().SetLocalPosition({0, _scrolledHeight});
 }
 
 void GameScroll::Reset() {
@@ -44,10 +58,19 @@ void GameScroll::ScrollLevel(int rows) {
     const float line = _field.View().y + _field.View().height * TopPivotHeight;
     const float pinnedHeight = line - layout.CalculatePosition({}).y;
 
-    _scrolledHeight += layout.RowHeight() * static_cast<float>(rows);
+    _scrolledHeight = UnderCeiling(_scrolledHeight + layout.RowHeight() * static_cast<float>(rows));
     _isScrollDisabled = _scrolledHeight <= pinnedHeight;
     if (_isScrollDisabled) _scrolledHeight = pinnedHeight;
     Tweens::LocalMoveY(Owner(), _scrolledHeight, LevelScrollSpeed);
+}
+
+float GameScroll::UnderCeiling(float height) const {
+    if (!_ceiling) return height;
+    const Board& board = _field.Board();
+    const float topRow = board.Layout().CalculatePosition({}).y;
+    // Where the top row is in sight, if only its lower half, before or after the move.
+    if (std::min(_scrolledHeight, height) + topRow > *_ceiling) return height;
+    return std::min(height, *_ceiling - board.TopReach());
 }
 
 } // namespace Orvak::Tessarin

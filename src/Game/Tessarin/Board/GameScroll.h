@@ -2,6 +2,8 @@
 
 #include "Engine/Scene/Component.h"
 
+#include <optional>
+
 namespace Orvak::Tessarin {
 
 class Playfield;
@@ -14,6 +16,9 @@ public:
 
     /// Starts from a board that was just built.
     void SetGameInfo();
+    /// The world height under which the top of the board must stay while its top row is in sight: the lower edge of
+    /// what the screen puts over the board. A taller board still starts with its top above it, and comes down.
+    void SetCeiling(float height);
     /// Stops the pass and takes the board back to where it began.
     void Reset();
 
@@ -26,11 +31,15 @@ public:
 private:
     Task<> RunPass();
     void ScrollLevel(int rows);
+    /// `height` for the board's move, lowered where it would lift the top of a board in sight under the ceiling.
+    [[nodiscard]] float UnderCeiling(float height) const;
+    void KeepTopInSight();
 
     Playfield& _field;
     int _prevLevelGround = 0;
     float _scrolledHeight = 0;
     bool _isScrollDisabled = false;
+    std::optional<float> _ceiling;
 };
 
 } // namespace Orvak::Tessarin

@@ -11,25 +11,41 @@ namespace Orvak::Tessarin {
 
 using namespace Engine;
 
+namespace {
+
+/// Degrees to either side.
+constexpr float Sway = 6;
+
+} // namespace
+
 void Leaf::OnCreated() {
     _picture = &Art::Show(Owner(), "Bubbles/Leaf", Art::Layer::Leaf);
 }
 
 void Leaf::OnEnabled() {
-    constexpr float sway = 6;
     Object& picture = _picture->Owner();
     _picture->SetSprite(Art::Picture("Bubbles/Leaf"));
     _picture->SetColor(Colors::White);
     picture.SetLocalPosition({});
     picture.SetScale(1);
-    picture.SetRotation(-sway);
-    Tweens::Rotate(picture, sway, Random::Shared().Range(1.0f, 1.5f))
+    picture.SetRotation(-Sway);
+    Tweens::Rotate(picture, Sway, Random::Shared().Range(1.0f, 1.5f))
         .SetEase(Ease::InOutSine)
         .SetLoops(Tween::Forever, LoopType::Yoyo);
 }
 
 void Leaf::OnDisabled() {
     Tweens::Kill(*_picture);
+}
+
+float Leaf::Top() const {
+    const Rect bounds = _picture->LocalBounds();
+    const float sin = std::sin(Radians(Sway));
+    const float cos = std::cos(Radians(Sway));
+    float top = bounds.Max().y;
+    for (const float x : {bounds.Min().x, bounds.Max().x})
+        top = std::max(top, std::abs(x) * sin + bounds.Max().y * cos);
+    return Owner().Position().y + top;
 }
 
 void Leaf::Release(FxPool& fxPool) {

@@ -18,6 +18,9 @@ public:
     /// Cheers, sails away and returns to its pool.
     void Release(FxPool& fxPool);
 
+    /// The highest world height that its picture reaches as it sways over its bubble.
+    [[nodiscard]] float Top() const;
+
 private:
     void OnCreated() override;
     void OnEnabled() override;

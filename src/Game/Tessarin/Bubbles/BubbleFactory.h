@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Tessarin/Board/Level.h"
 #include "Game/Tessarin/Bubbles/ColorDeck.h"
 #include "Game/Tessarin/Levels/LevelInfo.h"
 
@@ -8,7 +9,6 @@ namespace Orvak::Tessarin {
 class Bubble;
 class BubblePool;
 class ColorBubble;
-class Level;
 
 /// Turns tile records into bubbles, and deals the launcher colours that can still match.
 class BubbleFactory final {
@@ -18,8 +18,8 @@ public:
     /// Fixes the colours of the random slots: `sharedColors`, or, if that is empty, a shuffle that is stored there.
     /// `levelInfo` must stay alive while the level is played.
     void PreLevelInitialize(LevelInfo& levelInfo, std::vector<ColorBubbleType>& sharedColors);
-    /// Brings the deck in line with the colours on the board.
-    void PostLevelInitialize(const Level& level);
+    /// Brings the deck in line with the colours on the board, not counting the bubbles that are `leaving` it.
+    void PostLevelInitialize(const Level& level, const BubbleList& leaving = {});
     void PrepareDeckForEndGameSequence() { FillShootingBubbleDeckWithInitialColors(); }
     void Reset();
 

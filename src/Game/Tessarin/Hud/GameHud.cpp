@@ -2,6 +2,7 @@
 
 #include "Engine/World/Camera.h"
 #include "Game/Localization/GameStrings.h"
+#include "Game/Tessarin/Board/GameScroll.h"
 #include "Game/Tessarin/Core/ObjectPool.h"
 #include "Game/Tessarin/Hud/GameUi.h"
 #include "Game/Tessarin/Hud/HudStyle.h"
@@ -71,7 +72,10 @@ Theme::Line("", Theme::Outlined(23), &_levelText),
                         Ui::Embed(&_gameUi),
                     }},
         }};
-    return bar.Dock(Ui::At::Top).Named("TopBar");
+    return bar.Dock(Ui::At::Top).Named("TopBar").Then([this](Object& object) {
+        Ui::Element& element = Ui::Element::Of(object);
+        element.Resized.Add([this, &element] { KeepBoardBelow(element); });
+    });
 }
 
 Ui::Node GameHud::BottomBar() {
@@ -91,6 +95,11 @@ Ui::Node GameHud::BottomBar() {
                 Ui::Embed(&_inGameBoostersWidget, std::ref(_gameScreen)),
             }}
         .Dock(Ui::At::Bottom);
+}
+
+void GameHud::KeepBoardBelow(const Ui::Element& bar) {
+    Playfield& field = _gameScreen.Field();
+    field.Scroll().SetCeiling(field.Camera().ScreenToWorldPoint(bar.ScreenRect().Min()).y);
 }
 
 void GameHud::ShowLevel() {

@@ -28,6 +28,8 @@ private:
     void OnCreated() override;
     Ui::Node TopBar();
     Ui::Node BottomBar();
+    /// The board must not rise under the bar, so that its top line and leaves stay in sight.
+    void KeepBoardBelow(const Ui::Element& bar);
     void ShowLevel();
     void SpawnFlyingTicket(Vec2 worldPosition);
 

@@ -1,7 +1,7 @@
 #include "Game/Tessarin/Popups/PausePopup.h"
 
 #include "Game/Analytics/AnalyticsManager.h"
-#include "Game/Lives/CheckForFreeLives.h"
+#include "Game/Lives/BuyLives.h"
 #include "Game/Localization/GameStrings.h"
 #include "Game/Save/GameDataControl.h"
 #include "Game/Tessarin/Core/Art.h"
@@ -79,6 +79,11 @@ void PausePopup::OnContinueButtonPressed() {
 }
 
 void PausePopup::OnRestartButtonPressed() {
+    GameScreen* screen = GameScreen::Current();
+    // A numbered round costs a life to begin, as from the end popups; without one, lives are offered instead.
+    if (screen && !screen->IsRelaxMode() && GameDataControl::Instance().NumLives() < 1) {
+        return screen->OpenPopupOnce<Velmora::BuyLivesPopup>();
+    }
     GiveUp("quit_game.really_restart", [this](GameScreen& screen) {
         // The new round starts with input free, whoever held it.
         screen.EndPause();
@@ -104,7 +109,7 @@ void PausePopup::GiveUp(std::string_view questionKey, std::function<void(GameScr
     const bool costsLife = !screen->Field().Info().IsRelaxMode();
     const auto accept = [=, pause = Engine::Handle(this)] {
         if (!pause) return;
-        if (costsLife) Velmora::CheckForFreeLives::Current()->RemoveLife();
+        if (costsLife) screen->PenalizePlayer();
         action(*screen);
     };
     screen->OpenPopup<QuitGamePopup>([=](QuitGamePopup& popup) {

@@ -81,6 +81,7 @@ void GameScreen::OnGameRestarted() {
     if (_isTopCanvasOpen) CloseTopCanvas();
     _ending->StopAllRoutines();
     _field->ClearLevel();
+    _isRoundPaidFor = false;
     BeginRound();
 }
 
@@ -125,7 +126,12 @@ void GameScreen::EndPause() {
 }
 
 void GameScreen::PenalizePlayer() {
+    _isRoundPaidFor = true;
     _freeLivesChecker->RemoveLife();
+}
+
+bool GameScreen::IsLevelInPlay() const {
+    return !IsRelaxMode() && !_field->Logic().GameWon() && !_isRoundPaidFor;
 }
 
 void GameScreen::OpenTopCanvas() {

@@ -45,8 +45,10 @@ public:
     void OnPauseButtonPressed();
     void EndPause();
     void OnOutOfBubblesQuitPressed();
-    /// Takes one life.
+    /// Takes one life, the round's price for being given up or lost.
     void PenalizePlayer();
+    /// A numbered round that is neither won nor paid for yet: leaving it costs a life.
+    [[nodiscard]] bool IsLevelInPlay() const;
 
     /// These queue a submission to the daily draw; nothing waits for it.
     static void SendScore(int tickets, const GameState& gameState);
@@ -87,6 +89,7 @@ private:
     Engine::Handle<GameHud> _hud;
     bool _isTopCanvasOpen = false;
     bool _pauseHoldsInput = false;
+    bool _isRoundPaidFor = false;
 };
 
 } // namespace Orvak::Tessarin

@@ -29,6 +29,12 @@ BubbleList StillOnBoard(const std::vector<BubbleRef>& refs) {
     return bubbles;
 }
 
+/// An iron blocker stays, and a bubble under ice only loses the ice.
+bool WillPop(Bubble& bubble) {
+    const auto* colored = As<ColorBubble>(&bubble);
+    return bubble.CanBeDestroyed() && !(colored && colored->CoverType() == CoverType::Ice);
+}
+
 bool HangsOnSticky(const BubbleList& island) {
     const auto isSticky = [](Bubble* bubble) { return IsBlocker(bubble, BlockerBubbleType::StickyBubble); };
     return island.size() > 1 && std::ranges::any_of(island, isSticky);
@@ -46,7 +52,11 @@ void LogUnreached(const BubbleList& bubbles) {
 void DestructionWaves::DestroyTiles(BubbleList bubbles, Voids voids) {
     std::erase_if(bubbles, [](const Bubble* bubble) { return !bubble->IsOnBoard(); });
     BeginWave(bubbles);
-    RingExplodeBubbles(SimulatedRingExplodeBubbles(std::move(bubbles)), voids);
+    const BubbleList ordered = SimulatedRingExplodeBubbles(std::move(bubbles));
+    for (Bubble* bubble : ordered) {
+        if (WillPop(*bubble)) _leaving.emplace_back(*bubble);
+    }
+    RingExplodeBubbles(ordered, voids);
     UpdateAvailableColors();
 }
 
@@ -64,6 +74,7 @@ void DestructionWaves::AddNewBubble(ColorBubble& bubble) {
 void DestructionWaves::Reset() {
     _currentExplodingBubbles.clear();
     _newBubbles.clear();
+    _leaving.clear();
     _shouldChainVoids = false;
     _voidCounter = 0;
 }
@@ -75,7 +86,9 @@ void DestructionWaves::BeginWave(const BubbleList& bubbles) {
 }
 
 void DestructionWaves::UpdateAvailableColors() {
-    _field.Factory().PostLevelInitialize(_field.Board().Grid());
+    // The bubbles of a wave leave one by one; the launcher must not deal a colour whose last bubbles are on their way.
+    std::erase_if(_leaving, [](const BubbleRef& bubble) { return !bubble.IsOnBoard(); });
+    _field.Factory().PostLevelInitialize(_field.Board().Grid(), StillOnBoard(_leaving));
 }
 
 BubbleList DestructionWaves::SimulatedRingExplodeBubbles(BubbleList bubbles) const {
@@ -112,6 +125,8 @@ Task<> DestructionWaves::ExplodeInTurn(BubbleRef bubble, float delay, Voids void
 }
 
 void DestructionWaves::FinishWave() {
+    // Voids that the wave turned may have brought back a colour.
+    UpdateAvailableColors();
     _field.Logic().RunStep(RemoveFloatingBubbles());
     _field.Scroll().PerformScroll();
     if (!std::exchange(_shouldChainVoids, false)) return;

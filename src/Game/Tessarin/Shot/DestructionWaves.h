@@ -46,6 +46,8 @@ private:
     Playfield& _field;
     std::vector<BubbleRef> _currentExplodingBubbles;
     std::vector<BubbleRef> _newBubbles;
+    /// Bubbles of the running waves that have yet to pop.
+    std::vector<BubbleRef> _leaving;
     bool _shouldChainVoids = false;
     int _voidCounter = 0;
 };

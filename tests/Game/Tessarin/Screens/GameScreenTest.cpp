@@ -1,10 +1,12 @@
 #include "Game/Tessarin/Screens/GameScreen.h"
 
+#include "App/Settings.h"
 #include "Base/Random.h"
 #include "Drive/Target.h"
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Resources/Resources.h"
 #include "Game/Save/GameDataControl.h"
+#include "Game/Tessarin/Board/Board.h"
 #include "Game/Tessarin/Bubbles/BoosterBubbles.h"
 #include "Game/Tessarin/Core/GameConfiguration.h"
 #include "Game/Tessarin/Launcher/PlayerBubbles.h"
@@ -25,7 +27,9 @@ using testing::ElementsAre;
 
 class GameScreenTest : public Testing::ScreenFixture {
 protected:
-    GameScreenTest() { Engine::Resources::AddOverlay(Files::ProgramFolder() / "fixtures" / "SmallLevels"); }
+    explicit GameScreenTest(Drive::DriverOptions options = {}) : ScreenFixture(std::move(options)) {
+        Engine::Resources::AddOverlay(Files::ProgramFolder() / "fixtures" / "SmallLevels");
+    }
 
     static Playfield& Field() { return GameScreen::Current()->Field(); }
     static Velmora::GameDataControl& Save() { return Velmora::GameDataControl::Instance(); }
@@ -99,6 +103,40 @@ TEST_F(GameScreenTest, OnlyTheFirstWinPaysTicketsAndAWorseReplayKeepsTheRecord) 
     Play("tap #Leave\n wait 2");
     EXPECT_FLOAT_EQ(Engine::AudioListener::Volume(), 0.6f);
 }
+
+/// A phone's screen, given as on the command line.
+class GameScreenOnPhoneTest : public GameScreenTest, public testing::WithParamInterface<const char*> {
+protected:
+    GameScreenOnPhoneTest() : GameScreenTest(OnScreen(GetParam())) {}
+
+    static Drive::DriverOptions OnScreen(std::string_view screen) {
+        Drive::DriverOptions options;
+        options.settings.screen = App::ParseScreen(screen).value();
+        return options;
+    }
+};
+
+TEST_P(GameScreenOnPhoneTest, TheTopLineAndTheLeavesStayBelowTheTopBarAsTheBoardRises) {
+    const auto highest = [](std::string name) {
+        const auto found = Drive::Target{.path = {std::move(name)}}.FindAll();
+        float top = -1;
+        for (const auto& element : found) top = std::max(top, element.screenRect.Max().y);
+        return top;
+    };
+    // Iron cannot pop, so each shot straight up lengthens the board by a row and lifts it.
+    Play("level 904\n until #LevelGoalsPopup\n wait 2");
+    for (int shots = 0; shots <= 2; ++shots) {
+        if (shots > 0) Play("shoot 97\n wait 2");
+        SCOPED_TRACE(shots);
+        EXPECT_EQ(Field().Board().Grid().GetGround(), 5 + shots);
+        const float bar = Drive::Target{.path = {"TopBar"}}.FindAll().at(0).screenRect.Min().y;
+        EXPECT_THAT(highest("TopLine"), testing::AllOf(testing::Gt(0), testing::Le(bar)));
+        EXPECT_THAT(highest("Leaf"), testing::AllOf(testing::Gt(0), testing::Le(bar)));
+    }
+}
+
+// The usual tall screen, and a shorter one whose six-row boards start with their leaves under the bar.
+INSTANTIATE_TEST_SUITE_P(Screens, GameScreenOnPhoneTest, testing::Values("1170x2340@480", "1080x1920@420"));
 
 TEST_F(GameScreenTest, RunningOutOffersMoreBubblesAndGivingUpCostsALife) {
     Play("db set users/{uid}/games/{game}/account/bank/hardCurrency 6\n level 902");
