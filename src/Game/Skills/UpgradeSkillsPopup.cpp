@@ -8,6 +8,7 @@
 #include "Game/Shop/ShopPopup.h"
 #include "Game/Skills/SkillItem.h"
 #include "Game/Tessarin/Sound/SoundPlayer.h"
+#include "Pelto/Analytics/PeltoAnalytics.h"
 #include "Pelto/Core/OLog.h"
 
 namespace Orvak::Velmora {
@@ -59,19 +60,31 @@ void SkillsButton::OnCreated() {
         *this, Theme::MenuButton("Purple", "Icons/Skills", GameText("skills.title"), [this] { OpenSkillsPanel(); })
                    .Plus(UpgradeArrow().Anchor(Ui::At::TopRight, {6, 6}).Ref(&_arrow).Hidden())
                    .Named("SkillsButton"));
+    GameDataControl& save = GameDataControl::Instance();
+    _coinsChanged = save.OnCoinsChanged.Connect([this] { ShowArrow(); });
+    _skillsUpdated = save.OnSkillsUpdated.Connect([this](const std::string&) { ShowArrow(); });
+    ShowArrow();
 }
 
-void SkillsButton::Update() {
-    _arrow->SetActive(SkillsControl::Instance().NewUpgradeAvailable());
+void SkillsButton::ShowArrow() {
+    try {
+        _arrow->SetActive(SkillsControl::Instance().NewUpgradeAvailable());
+        _unreadable = false;
+    } catch (const std::exception& error) {
+        _arrow->SetActive(false);
+        if (!std::exchange(_unreadable, true)) Pelto::PeltoAnalytics::LogException(error);
+    }
 }
 
 void SkillsButton::OnApplicationPause(bool) {
     SkillsControl::Instance().ResetShownUpgrades();
+    ShowArrow();
 }
 
 void SkillsButton::OpenSkillsPanel() {
     if (auto* screen = Tessarin::BaseScreen::Current()) screen->OpenPopupOnce<UpgradeSkillsPopup>();
     SkillsControl::Instance().MarkShownUpgrades();
+    ShowArrow();
 }
 
 } // namespace Orvak::Velmora

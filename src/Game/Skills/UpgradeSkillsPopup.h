@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Event.h"
 #include "Game/Tessarin/Screens/Popup.h"
 
 namespace Orvak::Velmora {
@@ -19,17 +20,21 @@ private:
     void Start() override;
 };
 
-/// Opens the skills, and shows an arrow while there is an upgrade that the player can afford and has not seen.
+/// Opens the skills, and shows an arrow while there is an upgrade that the player can afford and has not seen. It
+/// looks again whenever the coins or a skill may have changed, so that coins it cannot read are reported once.
 class SkillsButton final : public Engine::Component {
 public:
     void OpenSkillsPanel();
 
 private:
     void OnCreated() override;
-    void Update() override;
     void OnApplicationPause(bool paused) override;
+    void ShowArrow();
 
     Ui::ObjectRef _arrow;
+    Connection _coinsChanged;
+    Connection _skillsUpdated;
+    bool _unreadable = false;
 };
 
 } // namespace Orvak::Velmora
