@@ -2,6 +2,7 @@
 
 #include "Base/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -44,7 +45,11 @@ std::string Regroup(std::string_view values, int from, int to) {
 } // namespace
 
 std::string Encode(std::string_view prefix, std::string_view bytes) {
-    std::string groups = Regroup(bytes, 8, 5);
+    return Join(prefix, ToGroups(bytes));
+}
+
+std::string Join(std::string_view prefix, std::string_view data) {
+    std::string groups(data);
     const std::uint32_t sum = Checksum(prefix, groups + std::string(ChecksumLength, '\0')) ^ 1;
     for (int shift = 25; shift >= 0; shift -= 5) groups += static_cast<char>(sum >> shift & 31);
 
@@ -64,6 +69,33 @@ std::optional<std::string> Decode(std::string_view prefix, std::string_view text
     }
     if (groups.size() < ChecksumLength || Checksum(prefix, groups) != 1) return std::nullopt;
     return Regroup(groups.substr(0, groups.size() - ChecksumLength), 5, 8);
+}
+
+std::optional<Parts> Split(std::string_view text) {
+    const bool hasLower = std::ranges::any_of(text, [](char letter) { return letter >= 'a' && letter <= 'z'; });
+    const bool hasUpper = std::ranges::any_of(text, [](char letter) { return letter >= 'A' && letter <= 'Z'; });
+    const std::size_t separator = text.rfind('1');
+    if ((hasLower && hasUpper) || separator == std::string_view::npos || separator == 0) return std::nullopt;
+
+    Parts parts{Text::ToLower(text.substr(0, separator)), {}};
+    if (!std::ranges::all_of(parts.prefix, [](char letter) { return letter >= 33 && letter <= 126; }))
+        return std::nullopt;
+    for (const char letter : Text::ToLower(text.substr(separator + 1))) {
+        const std::size_t group = Alphabet.find(letter);
+        if (group == std::string_view::npos) return std::nullopt;
+        parts.groups += static_cast<char>(group);
+    }
+    if (parts.groups.size() < ChecksumLength || Checksum(parts.prefix, parts.groups) != 1) return std::nullopt;
+    parts.groups.resize(parts.groups.size() - ChecksumLength);
+    return parts;
+}
+
+std::string ToGroups(std::string_view bytes) {
+    return Regroup(bytes, 8, 5);
+}
+
+std::string ToBytes(std::string_view groups) {
+    return Regroup(groups, 5, 8);
 }
 
 } // namespace Orvak::Sandbox::Bech32

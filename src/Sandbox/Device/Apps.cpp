@@ -15,7 +15,7 @@ AppReply CallBackend(Phone& phone, std::string method, const std::string& url, c
     Request request{.method = std::move(method), .path = address->path, .text = body.IsNull() ? "" : Json::Write(body)};
     for (const auto& parameter : Url::ParseQuery(address->query)) request.parameters.insert(parameter);
     const Dynamic envelope = Json::TryParse(phone.backend.Handle(request).text).value_or(Dynamic());
-    return {envelope["status"] == 200, envelope["message"].StringOr(), envelope["data"]};
+    return {envelope["status"] == 200, envelope["message"].StringOr(), envelope["data"], envelope};
 }
 
 } // namespace Orvak::Sandbox

@@ -1,3 +1,4 @@
+#include "Base/Crypto.h"
 #include "Base/Json.h"
 #include "Engine/Graphics/Window.h"
 #include "Pelto/Claim/CashOut/CashOuts.h"
@@ -6,7 +7,8 @@
 #include "Pelto/UI/Arcade/Cells/PrizeHistoryCellController.h"
 #include "Pelto/UI/Popups/CommonAlertPopupController.h"
 #include "Pelto/UI/Popups/PopupsStack.h"
-#include "Sandbox/Backend/Bech32.h"
+#include "Sandbox/Backend/Bolt11.h"
+#include "Sandbox/Backend/Features/Rewards.h"
 #include "support/PrizesFixture.h"
 
 #include <gmock/gmock.h>
@@ -40,7 +42,19 @@ protected:
         Perform<LnAddressCashOut, LnAddressMetadata>("pouch", address);
     }
 
-    void ToInvoice(const std::string& clipboard = Sandbox::Bech32::Encode("lnbc", "an invoice")) {
+    /// What the player's wallet makes: an invoice for all that can be claimed.
+    static std::string WalletInvoice(const std::string& paymentHash = Crypto::SecureBytes(32)) {
+        const Sandbox::Bolt11::Invoice invoice{
+            .millisats = Sandbox::ClaimableSats(World().backend, UserId()) * 1000,
+            .timestamp = ToUnixSeconds(Clock::UtcNow()),
+            .paymentHash = paymentHash,
+            .paymentSecret = Crypto::SecureBytes(32),
+            .description = "Prizes",
+        };
+        return Sandbox::Bolt11::Write(invoice, Crypto::Sha256("wallet"));
+    }
+
+    void ToInvoice(const std::string& clipboard = WalletInvoice()) {
         App().Window().SetClipboard(clipboard);
         Perform<LnInvoiceCashOut, LnInvoiceMetadata>("kelp");
     }
@@ -111,13 +125,15 @@ TEST_F(CashOutTest, AnAddressIsPaidAllThatIsClaimableAndThePrizesMoveToTheHistor
 }
 
 TEST_F(CashOutTest, AnInvoiceIsPaidOnlyOnce) {
-    ToInvoice();
+    const std::string paymentHash = Crypto::SecureBytes(32);
+    ToInvoice(WalletInvoice(paymentHash));
     Advance(5);
     EXPECT_THAT(Events("claim_sats_any_wallet"), SizeIs(1));
     EXPECT_THAT(Events("claim_sats_wallet_1"), IsEmpty());
 
+    // An invoice for the new prize, but with the payment hash that has been paid.
     AddReward("won", 1h);
-    ToInvoice();
+    ToInvoice(WalletInvoice(paymentHash));
     // As its sheet does, which is its only owner.
     cashOut->TransactionCompleteTrigger().Subscribe([this] { cashOut.reset(); });
     Advance(5);
@@ -139,12 +155,12 @@ TEST_F(CashOutTest, AnLnurlIsPaidWhenTheWalletRedeemsItAndOnlyOnce) {
     Advance(5);
     EXPECT_THAT(paid, ElementsAre(WelcomeSats));
 
+    // The wallet fetches what the link offers before it asks, and a link is used once.
     AddReward("won", 1h);
     World().phone.OpenUrl(link);
     Advance(0.1);
-    ASSERT_TRUE(World().phone.sheets.Choose("Redeem"));
-    Advance(5);
     EXPECT_EQ(World().phone.sheets.Current()->title, "Cannot redeem");
+    Advance(5);
     EXPECT_EQ(TotalPaid(), WelcomeSats);
 }
 
@@ -175,7 +191,7 @@ TEST_F(CashOutTest, APaymentThatFailsEndsAsUnknownAndLeavesThePrize) {
     EXPECT_EQ(Prizes().UnclaimedSats().Value(), WelcomeSats);
 }
 
-TEST_F(CashOutTest, ALostReplyIsRepeatedButNeverPaidTwice) {
+TEST_F(CashOutTest, ALostReplyIsRepeatedAndTheRepeatFollowsTheSamePayment) {
     for (const std::string path : {AddressPath, InvoicePath, LnurlPath}) {
         SCOPED_TRACE(path);
         Documents().Remove("rewards");
@@ -183,15 +199,17 @@ TEST_F(CashOutTest, ALostReplyIsRepeatedButNeverPaidTwice) {
         AddReward("won", 1h);
         World().network.LoseReply(path);
         path == AddressPath ? ToAddress() : path == InvoicePath ? ToInvoice() : ToLnurl();
-        ASSERT_TRUE(PumpUntil([this] { return !cashOut->IsGeneratingInvoice().Value(); }, 30));
+        ASSERT_TRUE(PumpUntil([this] { return cashOut->ClaimState().Value() != State::NoTransaction; }, 30));
         EXPECT_THAT(Requests(path), SizeIs(2));
         EXPECT_THAT(Documents().Keys("transactions"), SizeIs(1));
-        EXPECT_EQ(TakeAlert().empty(), path == LnurlPath);
+        EXPECT_EQ(TakeAlert(), "");
 
-        // The link was in the lost reply, so that prize comes back instead.
-        Skip(3min);
-        EXPECT_EQ(TotalPaid(), path == LnurlPath ? 0 : 1000);
-        EXPECT_EQ(TotalPaid() + Prizes().UnclaimedSats().Value(), 1000);
+        // The repeat's reply holds the link, so the wallet can still redeem it.
+        if (path == LnurlPath) ASSERT_TRUE(World().phone.sheets.Choose("Redeem"));
+        Advance(5);
+        EXPECT_EQ(cashOut->ClaimState().Value(), State::Success);
+        EXPECT_EQ(TotalPaid(), 1000);
+        EXPECT_EQ(Prizes().UnclaimedSats().Value(), 0);
     }
 }
 

@@ -86,10 +86,12 @@ TEST_F(DrawsTest, APaymentEndsAfterARestartAndIsNeverRepeated) {
     State().database.Set(World().backend.SettingsPath() + "/prizePayoutConfig/online", false);
     EXPECT_EQ(Withdraw().json["errorCode"], "payouts_offline");
     State().database.Set(World().backend.SettingsPath() + "/prizePayoutConfig/online", true);
-    EXPECT_EQ(Withdraw().status, 200);
+    const Answer first = Withdraw();
+    EXPECT_EQ(first.status, 200);
 
     Restart();
-    EXPECT_EQ(Withdraw().json["errorCode"], "transaction_pending");
+    EXPECT_EQ(Withdraw().Data(), first.Data());
+    EXPECT_EQ(Withdraw({{"lightningAddress", "other@pouch.example"}}).json["errorCode"], "transaction_pending");
     Advance(5);
     EXPECT_EQ(State().documents.Get(RewardsOf(ada).at(0))["status"], "withdrawn");
     EXPECT_EQ(Withdraw().json["errorCode"], "zero_balance");

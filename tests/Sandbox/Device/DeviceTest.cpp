@@ -1,5 +1,6 @@
 #include "Base/Text.h"
 #include "Sandbox/Backend/Bech32.h"
+#include "Sandbox/Backend/Bolt11.h"
 #include "Sandbox/Backend/Features/Draws.h"
 #include "support/SandboxFixture.h"
 
@@ -95,10 +96,17 @@ TEST_F(DeviceTest, OnlyAnAdWatchedToTheEndRewards) {
     EXPECT_THAT(Events(), ElementsAre("load failed", "display failed"));
 }
 
-TEST_F(DeviceTest, TheWalletRedeemsOnlyAWellFormedLnurl) {
-    World().backend.PublicRoute("POST", "/redeem/{id}", [this](Backend&, const Request& request) {
+TEST_F(DeviceTest, TheWalletRedeemsOnlyAWellFormedLnurlWithAnInvoiceForItsOffer) {
+    World().backend.PublicRoute("GET", "/redeem/{id}", [this](Backend& backend, const Request& request) {
         _events.push_back(request.Parameter("id"));
-        return Reply::Ok();
+        return Reply::Json(DynamicMap{{"tag", "withdrawRequest"}, {"callback", backend.address + "/paid?game=7"},
+            {"k1", "k7"}, {"defaultDescription", "Prizes"}, {"minWithdrawable", 25'000}, {"maxWithdrawable", 25'000}});
+    });
+    World().backend.PublicRoute("GET", "/paid", [this](Backend&, const Request& request) {
+        const auto invoice = Bolt11::Read(request.parameters.at("pr"));
+        _events.push_back(request.parameters.at("game") + ' ' + request.parameters.at("k1") + ' ' +
+                          std::to_string(invoice.value().millisats.value()) + ' ' + invoice->description);
+        return Reply::Json(DynamicMap{{"status", "OK"}});
     });
     const std::string link =
         "lightning:" + Text::ToUpper(Bech32::Encode("lnurl", World().backend.address + "/redeem/7"));
@@ -109,7 +117,7 @@ TEST_F(DeviceTest, TheWalletRedeemsOnlyAWellFormedLnurl) {
 
     World().phone.OpenUrl(link);
     Choose("Redeem");
-    EXPECT_THAT(Events(), ElementsAre("7"));
+    EXPECT_THAT(Events(), ElementsAre("7", "7 k7 25000 Prizes"));
 
     EXPECT_EQ(World().phone.AppsFor("lightning://", true).size(), 1U);
     State().device.Set("settings/apps/lightning", false);

@@ -33,6 +33,20 @@ void GrantReward(Backend& backend, const std::string& userId, const Reward& rewa
     backend.state.documents.Set("rewards/" + backend.state.NewId("reward"), document);
 }
 
+bool IsClaimable(const Backend& backend, const Dynamic& reward) {
+    return reward["prize"]["gameId"] == backend.game.gameId && reward["expiresAt"].TimeOr() >= Clock::UtcNow() &&
+           (reward["status"] == "available" || reward["status"] == "withdraw_failed");
+}
+
+std::int64_t ClaimableSats(const Backend& backend, const std::string& userId) {
+    std::int64_t sats = 0;
+    for (const std::string& path : DocumentsOf(backend, "rewards", userId)) {
+        const Dynamic reward = backend.state.documents.Get(path);
+        if (IsClaimable(backend, reward)) sats += reward["payout"]["user"].Int64Or();
+    }
+    return sats;
+}
+
 std::vector<std::string> DocumentsOf(const Backend& backend, const std::string& collection, const std::string& userId) {
     std::vector<std::string> paths;
     for (const auto& [id, document] : backend.state.documents.Get(collection).Entries()) {

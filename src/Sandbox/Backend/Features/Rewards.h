@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Dynamic.h"
 #include "Base/Time.h"
 
 #include <vector>
@@ -18,6 +19,11 @@ struct Reward {
 
 /// Gives the player satoshis to cash out.
 void GrantReward(Backend& backend, const std::string& userId, const Reward& reward);
+
+/// Whether the player can cash out this reward document now.
+bool IsClaimable(const Backend& backend, const Dynamic& reward);
+/// The sum of what the player can cash out now.
+std::int64_t ClaimableSats(const Backend& backend, const std::string& userId);
 
 /// The paths of that player's documents in a collection, such as "rewards".
 std::vector<std::string> DocumentsOf(const Backend& backend, const std::string& collection, const std::string& userId);

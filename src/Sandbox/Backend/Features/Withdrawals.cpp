@@ -2,6 +2,7 @@
 #include "Base/Text.h"
 #include "Sandbox/Backend/Backend.h"
 #include "Sandbox/Backend/Bech32.h"
+#include "Sandbox/Backend/Bolt11.h"
 #include "Sandbox/Backend/Features.h"
 #include "Sandbox/Backend/Features/Rewards.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr const char* Paid = "payment_success";
 constexpr const char* LnurlRoute = "/lightning/v0/lnurl/";
+constexpr const char* LnurlCallbackRoute = "/lightning/v0/lnurl-withdraw";
+constexpr std::int64_t MillisatsPerSat = 1000;
 
 /// A payment that has been agreed to. A player has one at most, which the ledger keeps under `PendingPath`.
 struct Payment {
@@ -38,9 +41,44 @@ Dynamic WalletOf(const Backend& backend, const Request& request) {
     return backend.state.database.Get(backend.SettingsPath() + "/wallets/supportedWallets/" + request.Id("walletId"));
 }
 
-bool IsClaimable(const Backend& backend, const Dynamic& reward) {
-    return reward["prize"]["gameId"] == backend.game.gameId && reward["expiresAt"].TimeOr() >= Clock::UtcNow() &&
-           (reward["status"] == "available" || reward["status"] == "withdraw_failed");
+/// What a request for a withdrawal asked, to tell a repeat of it.
+Dynamic Asked(const Request& request) {
+    return DynamicMap{{"path", request.path}, {"body", request.body}};
+}
+
+/// The first reply again, if this request is the one that made the player's pending payment. The client sends it
+/// again when that reply was lost, and must then follow the same transaction.
+std::optional<Reply> Repeat(const Backend& backend, const Request& request) {
+    const Dynamic pending = backend.state.ledger.Get(PendingPath(request.userId));
+    if (pending.IsNull() || !(pending["request"] == Asked(request))) return std::nullopt;
+    return Reply::Ok(pending["reply"]);
+}
+
+/// Keeps the reply beside the pending payment for a repeat of the request.
+Reply Agreed(Backend& backend, const Request& request, const Dynamic& reply) {
+    backend.state.ledger.Update(PendingPath(request.userId), {{"request", Asked(request)}, {"reply", reply}});
+    return Reply::Ok(reply);
+}
+
+/// Why an invoice cannot be paid, with a code that clients know.
+struct Fault {
+    const char* errorCode;
+    std::string message;
+};
+
+/// Nothing if the network would pay this invoice; `sats`, once known, is what it must ask for.
+std::optional<Fault> FaultOf(const std::optional<Bolt11::Invoice>& invoice, std::optional<std::int64_t> sats = {}) {
+    if (!invoice || invoice->network != "bc") return Fault{"invoice_was_invalid", "That is not a Lightning invoice."};
+    if (invoice->ExpiresAt() < ToUnixSeconds(Clock::UtcNow()))
+        return Fault{"invoice_expired", "That invoice has expired."};
+    if (invoice->millisats.value_or(0) <= 0) return Fault{"invoice_zero_value", "That invoice has no amount."};
+    if (sats && *invoice->millisats != *sats * MillisatsPerSat)
+        return Fault{"incorrect_invoice_amount", fmt::format("That invoice is not for {} sats.", *sats)};
+    return std::nullopt;
+}
+
+std::string PaymentHashOf(const Bolt11::Invoice& invoice) {
+    return Crypto::ToHex(invoice.paymentHash);
 }
 
 /// Reserves all that the player can claim for a new transaction. `EndLater` must follow.
@@ -108,6 +146,7 @@ bool IsAddressPart(const std::string& part) {
 }
 
 Reply WithdrawToAddress(Backend& backend, const Request& request) {
+    if (auto repeat = Repeat(backend, request)) return *repeat;
     const std::string domains = WalletOf(backend, request)["metadata"]["lnaddress"]["supportedDomains"].StringOr();
     const auto parts = Text::Split(Text::ToLower(request.String("lightningAddress")), '@');
     if (parts.size() != 2 || !std::ranges::all_of(parts, IsAddressPart))
@@ -117,20 +156,24 @@ Reply WithdrawToAddress(Backend& backend, const Request& request) {
 
     const Payment payment = Begin(backend, request);
     EndLater(backend, request.userId, Paid, "secondsToPay");
-    return Reply::Ok(payment.ReplyData());
+    return Agreed(backend, request, payment.ReplyData());
 }
 
 Reply WithdrawToInvoice(Backend& backend, const Request& request) {
-    const auto invoice = Bech32::Decode("lnbc", Text::Trim(request.String("pr")));
-    if (!invoice) RefuseWith("invoice_was_invalid", "That is not a Lightning invoice.");
+    if (auto repeat = Repeat(backend, request)) return *repeat;
+    const auto invoice = Bolt11::Read(request.String("pr"));
+    if (const auto fault = FaultOf(invoice)) RefuseWith(fault->errorCode, fault->message);
 
     const Payment payment = Begin(backend, request);
-    const bool isFresh = backend.IsFirstTime("invoices", *invoice);
+    if (const auto fault = FaultOf(invoice, payment.sats)) RefuseWith(fault->errorCode, fault->message);
+    // The network pays a payment hash once, whatever else differs between two invoices.
+    const bool isFresh = backend.IsFirstTime("invoices", PaymentHashOf(*invoice));
     EndLater(backend, request.userId, isFresh ? Paid : "invoice_already_paid", "secondsToPay");
-    return Reply::Ok(payment.ReplyData());
+    return Agreed(backend, request, payment.ReplyData());
 }
 
 Reply CreateLnurl(Backend& backend, const Request& request) {
+    if (auto repeat = Repeat(backend, request)) return *repeat;
     if (request.String("matchedField") != "prize.gameId" || request.String("matchedValue") != backend.game.gameId)
         RefuseWith("missing_params", "Unknown game.");
 
@@ -140,19 +183,53 @@ Reply CreateLnurl(Backend& backend, const Request& request) {
     const std::string secret = Crypto::ToHex(Crypto::SecureBytes(16));
     backend.state.ledger.Set(PendingPath(request.userId) + "/secret", secret);
     const std::string lnurl = Bech32::Encode("lnurl", backend.address + LnurlRoute + secret);
-    return Reply::Ok(payment.ReplyData().Set("lnurl", lnurl).Set("link", "lightning:" + lnurl));
+    return Agreed(backend, request, payment.ReplyData().Set("lnurl", lnurl).Set("link", "lightning:" + lnurl));
 }
 
-/// What a wallet calls with the address inside an LNURL.
-Reply RedeemLnurl(Backend& backend, const Request& request) {
-    Tree& ledger = backend.state.ledger;
-    for (const std::string& userId : ledger.Keys("players")) {
-        if (ledger.Get(PendingPath(userId) + "/secret") != request.Parameter("secret")) continue;
-        ledger.Remove(PendingPath(userId) + "/secret");
-        EndLater(backend, userId, Paid, "secondsToPay");
-        return Reply::Ok();
-    }
-    RefuseWith("lnurl_error", "This link has expired or has been used.");
+/// Wallets read LNURL errors from the body.
+[[noreturn]] void RefuseLnurl(const std::string& reason) {
+    throw Refusal(Reply::Json(DynamicMap{{"status", "ERROR"}, {"reason", reason}}));
+}
+
+/// The player whose unredeemed LNURL holds this secret, which is also the withdrawal's k1.
+std::string OwnerOfSecret(const Backend& backend, const std::string& secret) {
+    const Tree& ledger = backend.state.ledger;
+    for (const std::string& userId : ledger.Keys("players"))
+        if (ledger.Get(PendingPath(userId) + "/secret") == secret) return userId;
+    RefuseLnurl("This link has expired or has been used.");
+}
+
+std::int64_t PendingSats(const Backend& backend, const std::string& userId) {
+    const std::string transactionId = backend.state.ledger.Get(PendingPath(userId) + "/transactionId").AsString();
+    return backend.state.documents.Get("transactions/" + transactionId + "/sats").AsInt64();
+}
+
+/// What a wallet fetches from the address inside an LNURL: the fixed amount that it may withdraw, and where to send
+/// its invoice for it.
+Reply OfferLnurlWithdrawal(Backend& backend, const Request& request) {
+    const std::string& secret = request.Parameter("secret");
+    const std::int64_t millisats = PendingSats(backend, OwnerOfSecret(backend, secret)) * MillisatsPerSat;
+    return Reply::Json(DynamicMap{
+        {"tag", "withdrawRequest"},
+        {"callback", backend.address + LnurlCallbackRoute},
+        {"k1", secret},
+        {"defaultDescription", "Prizes of " + backend.game.gameId},
+        {"minWithdrawable", millisats},
+        {"maxWithdrawable", millisats},
+    });
+}
+
+/// The wallet's invoice for the withdrawal of `k1`, which pays it and uses the k1 up.
+Reply TakeLnurlInvoice(Backend& backend, const Request& request) {
+    const std::string userId = OwnerOfSecret(backend, request.Parameter("k1"));
+    const auto text = request.parameters.find("pr");
+    const auto invoice = Bolt11::Read(text == request.parameters.end() ? "" : text->second);
+    if (const auto fault = FaultOf(invoice, PendingSats(backend, userId))) RefuseLnurl(fault->message);
+    if (!backend.IsFirstTime("invoices", PaymentHashOf(*invoice))) RefuseLnurl("That invoice has already been paid.");
+
+    backend.state.ledger.Remove(PendingPath(userId) + "/secret");
+    EndLater(backend, userId, Paid, "secondsToPay");
+    return Reply::Json(DynamicMap{{"status", "OK"}});
 }
 
 void DeleteTransactions(Backend& backend, const std::string& userId) {
@@ -165,7 +242,8 @@ void AddWithdrawals(Backend& backend) {
     backend.Route("POST", "/lightning/v0/rewards/withdraw/lightning-address", WithdrawToAddress);
     backend.Route("POST", "/lightning/v0/rewards/withdraw/invoice", WithdrawToInvoice);
     backend.Route("POST", "/lightning/v0/rewards/withdraw/sats", CreateLnurl);
-    backend.PublicRoute("POST", std::string(LnurlRoute) + "{secret}", RedeemLnurl);
+    backend.PublicRoute("GET", std::string(LnurlRoute) + "{secret}", OfferLnurlWithdrawal);
+    backend.PublicRoute("GET", LnurlCallbackRoute, TakeLnurlInvoice);
     backend.ClockMoved.Add(EndDuePayments);
     backend.PlayerDeleted.Add(DeleteTransactions);
 }

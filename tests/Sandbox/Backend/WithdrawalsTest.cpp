@@ -1,0 +1,162 @@
+#include "Base/Crypto.h"
+#include "Base/Text.h"
+#include "Sandbox/Backend/Bech32.h"
+#include "Sandbox/Backend/Bolt11.h"
+#include "Sandbox/Backend/Features/Rewards.h"
+#include "support/SandboxFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace Orvak::Sandbox {
+namespace {
+
+using namespace testing;
+
+class WithdrawalsTest : public Testing::SandboxFixture {
+protected:
+    static constexpr const char* InvoiceRoute = "/lightning/v0/rewards/withdraw/invoice";
+
+    WithdrawalsTest() { _ada = Join(); }
+
+    /// An invoice of the player's wallet for the welcome prize; `change` makes it ask for something else.
+    static std::string Invoice(const std::function<void(Bolt11::Invoice&)>& change = {}) {
+        Bolt11::Invoice invoice{
+            .millisats = 25'000,
+            .timestamp = ToUnixSeconds(Clock::UtcNow()),
+            .paymentHash = Crypto::SecureBytes(32),
+            .paymentSecret = Crypto::SecureBytes(32),
+            .description = "Prizes",
+        };
+        if (change) change(invoice);
+        return Bolt11::Write(invoice, Crypto::Sha256("wallet"));
+    }
+
+    static Answer PayInvoice(const std::string& text) {
+        return Post(InvoiceRoute, {{"pr", text}, {"gameId", World().backend.game.gameId}, {"walletId", "kelp"}});
+    }
+
+    static Answer CreateLnurl() {
+        return Post("/lightning/v0/rewards/withdraw/sats",
+            {{"matchedField", "prize.gameId"}, {"matchedValue", World().backend.game.gameId},
+                {"walletId", "tidepool"}});
+    }
+
+    /// What a wallet sends to a URL: a GET without the player's token.
+    static Answer Fetch(const std::string& url) {
+        Engine::HttpRequest request = Prepare("GET", "");
+        request.url = url;
+        request.headers.clear();
+        return Send(request);
+    }
+
+    [[nodiscard]] std::vector<std::string> Statuses() const {
+        std::vector<std::string> statuses;
+        for (const std::string& path : DocumentsOf(World().backend, "rewards", _ada))
+            statuses.push_back(State().documents.Get(path + "/status").AsString());
+        return statuses;
+    }
+
+    [[nodiscard]] std::string StatusOf(const Answer& answer) const {
+        return State()
+            .documents.Get("transactions/" + answer.Data()["transactionId"].AsString() + "/status")
+            .AsString();
+    }
+
+    std::string _ada;
+};
+
+TEST_F(WithdrawalsTest, PaysOnlyAnInvoiceThatTheNetworkWouldPayForThePrizes) {
+    const std::string good = Invoice();
+    const std::pair<std::string, const char*> refused[] = {
+        {"lnbc250n1qqqqqq", "invoice_was_invalid"},
+        {good.substr(0, good.size() - 1) + (good.back() == 'q' ? 'p' : 'q'), "invoice_was_invalid"},
+        {Text::ToUpper(good.substr(0, 30)) + good.substr(30), "invoice_was_invalid"},
+        {Invoice([](auto& invoice) { invoice.network = "tb"; }), "invoice_was_invalid"},
+        {Invoice([](auto& invoice) { invoice.timestamp -= 3601; }), "invoice_expired"},
+        {Invoice([](auto& invoice) { invoice.millisats.reset(); }), "invoice_zero_value"},
+        {Invoice([](auto& invoice) { invoice.millisats = 24'000; }), "incorrect_invoice_amount"},
+        {Invoice([](auto& invoice) { invoice.millisats = 25'001; }), "incorrect_invoice_amount"},
+    };
+    for (const auto& [text, errorCode] : refused) {
+        const Answer answer = PayInvoice(text);
+        EXPECT_EQ(answer.json["status"], 400) << text;
+        EXPECT_EQ(answer.json["errorCode"], errorCode) << text;
+    }
+    EXPECT_THAT(Statuses(), ElementsAre("available"));
+
+    const Answer paid = PayInvoice(" lightning:" + Text::ToUpper(good) + "\n");
+    EXPECT_EQ(paid.Data()["sats"], 25);
+    Advance(5);
+    EXPECT_EQ(StatusOf(paid), "payment_success");
+    EXPECT_THAT(Statuses(), ElementsAre("withdrawn"));
+}
+
+TEST_F(WithdrawalsTest, APaymentHashIsPaidOnce) {
+    const std::string hash = Crypto::SecureBytes(32);
+    const auto withHash = [&](const char* description) {
+        return Invoice([&](auto& invoice) {
+            invoice.paymentHash = hash;
+            invoice.description = description;
+        });
+    };
+    EXPECT_EQ(StatusOf(PayInvoice(withHash("first"))), "pending");
+    Advance(5);
+    GrantReward(World().backend, _ada, {.title = "Another", .sats = 25});
+
+    const Answer again = PayInvoice(withHash("second"));
+    Advance(5);
+    EXPECT_EQ(StatusOf(again), "invoice_already_paid");
+    EXPECT_THAT(Statuses(), UnorderedElementsAre("withdrawn", "withdraw_failed"));
+}
+
+TEST_F(WithdrawalsTest, ARepeatedRequestGetsTheFirstReplyWhileItsPaymentIsPending) {
+    const std::string invoice = Invoice();
+    const std::function<Answer()> requests[] = {
+        [] {
+            return Post("/lightning/v0/rewards/withdraw/lightning-address",
+                {{"lightningAddress", "ada@pouch.example"}, {"walletId", "pouch"}});
+        },
+        [&] { return PayInvoice(invoice); },
+    };
+    for (const auto& request : requests) {
+        const Answer first = request();
+        ASSERT_EQ(first.status, 200);
+        EXPECT_EQ(request().Data(), first.Data());
+        Restart();
+        EXPECT_EQ(request().Data(), first.Data());
+        EXPECT_EQ(PayInvoice(Invoice()).json["errorCode"], "transaction_pending");
+        Advance(5);
+        EXPECT_EQ(request().json["errorCode"], "zero_balance");
+        GrantReward(World().backend, _ada, {.title = "Another", .sats = 25});
+    }
+}
+
+TEST_F(WithdrawalsTest, AnLnurlOffersTheSumAndPaysTheWalletsInvoiceOnce) {
+    const Answer created = CreateLnurl();
+    EXPECT_EQ(CreateLnurl().Data(), created.Data());
+    const std::string address = Bech32::Decode("lnurl", created.Data()["lnurl"].AsString()).value();
+    const Answer offer = Fetch(address);
+    EXPECT_EQ(offer.json["tag"], "withdrawRequest");
+    EXPECT_EQ(offer.json["minWithdrawable"], 25'000);
+    EXPECT_EQ(offer.json["maxWithdrawable"], 25'000);
+    const std::string callback = offer.json["callback"].AsString();
+    const std::string k1 = offer.json["k1"].AsString();
+    const auto send = [&](const std::string& key, const std::string& invoice) {
+        return Fetch(callback + "?k1=" + key + "&pr=" + invoice).json;
+    };
+
+    EXPECT_EQ(send(k1, Invoice([](auto& invoice) { invoice.millisats = 2'500'000; }))["status"], "ERROR");
+    EXPECT_EQ(send(k1, "lnbc250n1qqqqqq")["status"], "ERROR");
+    EXPECT_EQ(send("f00d", Invoice())["status"], "ERROR");
+    EXPECT_EQ(send(k1, Invoice())["status"], "OK");
+    const Dynamic used = send(k1, Invoice());
+    EXPECT_EQ(used["status"], "ERROR");
+    EXPECT_FALSE(used["reason"].StringOr().empty());
+    EXPECT_EQ(Fetch(address).json["status"], "ERROR");
+
+    Advance(5);
+    EXPECT_THAT(Statuses(), ElementsAre("withdrawn"));
+}
+
+} // namespace
+} // namespace Orvak::Sandbox
