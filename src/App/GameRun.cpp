@@ -28,6 +28,8 @@ GameRun::GameRun(const Settings& settings, bool showWindow, const Host& host) : 
     RequireAssets();
     Files::CreatePrivateFolder(settings.dataFolder);
     Sandbox::World::Start({settings.language, settings.installedApps});
+    // Only once the folder is known to be this game's own, since a game that cannot start leaves it alone.
+    Files::MakePrivate(settings.dataFolder);
     _window.emplace(settings.Window(showWindow));
     _application.emplace(settings.screen, &*_window);
     host.start();

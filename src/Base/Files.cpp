@@ -53,9 +53,26 @@ void WriteAtomic(const fs::path& path, std::string_view contents) {
 
 void CreatePrivateFolder(const fs::path& path) {
     std::error_code error;
-    if (fs::create_directories(path, error)) fs::permissions(path, fs::perms::owner_all, error);
+    // Each folder that is made, not only the last, is the owner's alone, whatever the umask.
+    if (!fs::is_directory(path, error) && path.has_parent_path() && path.parent_path() != path)
+        CreatePrivateFolder(path.parent_path());
+    if (fs::create_directory(path, error)) fs::permissions(path, fs::perms::owner_all, error);
     if (error) ThrowCannotWrite(path, error.value());
     if (::access(path.c_str(), W_OK | X_OK) != 0) ThrowCannotWrite(path, errno);
+}
+
+void MakePrivate(const fs::path& folder) {
+    constexpr fs::perms Shared = fs::perms::group_all | fs::perms::others_all;
+    std::error_code error;
+    fs::permissions(folder, Shared, fs::perm_options::remove, error);
+    if (error) ThrowCannotWrite(folder, error.value());
+    // A link is left alone, so as not to change what it points at.
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+        entry.increment(error)) {
+        std::error_code ignored;
+        if (!entry->is_symlink(ignored)) fs::permissions(entry->path(), Shared, fs::perm_options::remove, ignored);
+    }
+    if (error) ThrowCannotWrite(folder, error.value());
 }
 
 fs::path ProgramFolder() {

@@ -14,9 +14,14 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// Only the owner can read the file. Throws `std::system_error`, naming the path.
 void WriteAtomic(const std::filesystem::path& path, std::string_view contents);
 
-/// Makes a folder that only its owner can enter, unless it exists. Throws `std::system_error` if it cannot be written
-/// to.
+/// Makes a folder that only its owner can enter, and so each folder above it that it makes, unless it exists. Throws
+/// `std::system_error` if it cannot be written to.
 void CreatePrivateFolder(const std::filesystem::path& path);
+
+/// Takes every permission of the group and of others from the folder and from all in it, which a folder of an older
+/// version or one made under a loose umask may have. Links are not followed. Throws `std::system_error` if the folder
+/// itself cannot be changed.
+void MakePrivate(const std::filesystem::path& folder);
 
 /// The folder that holds the running program.
 std::filesystem::path ProgramFolder();

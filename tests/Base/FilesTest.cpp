@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace Orvak::Files {
 namespace {
 
@@ -18,6 +20,34 @@ TEST(FilesTest, AnAtomicWriteReplacesTheFilePrivatelyAndLeavesNoDraft) {
     EXPECT_EQ(Read(file.parent_path()), std::nullopt);
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(std::distance(fs::recursive_directory_iterator(folder.Path()), {}), 2);
+}
+
+TEST(FilesTest, APrivateFolderAndEachFolderMadeForItAreTheOwnersOnlyWhateverTheUmask) {
+    const TemporaryFolder folder;
+    const mode_t umask = ::umask(0);
+    CreatePrivateFolder(folder.Path() / "a" / "b" / "c");
+    WriteAtomic(folder.Path() / "d" / "e" / "file", "text");
+    ::umask(umask);
+    for (const char* made : {"a", "a/b", "a/b/c", "d", "d/e"})
+        EXPECT_EQ(fs::status(folder.Path() / made).permissions(), fs::perms::owner_all) << made;
+}
+
+TEST(FilesTest, MakingAFolderPrivateTakesOthersPermissionsFromAllInItButNotFromWhatALinkPointsAt) {
+    const TemporaryFolder folder;
+    const TemporaryFolder elsewhere;
+    const fs::path root = folder.Path() / "data";
+    WriteAtomic(root / "inner" / "file", "text");
+    WriteAtomic(elsewhere.Path() / "target", "text");
+    fs::create_symlink(elsewhere.Path() / "target", root / "link");
+    for (const fs::path& path : {root, root / "inner", root / "inner" / "file", elsewhere.Path() / "target"})
+        fs::permissions(path, fs::perms::all);
+
+    MakePrivate(root);
+    EXPECT_EQ(fs::status(root).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(root / "inner").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(root / "inner" / "file").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(elsewhere.Path() / "target").permissions(), fs::perms::all);
+    EXPECT_THROW(MakePrivate(folder.Path() / "missing"), std::system_error);
 }
 
 } // namespace

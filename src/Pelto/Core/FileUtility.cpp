@@ -14,7 +14,7 @@ bool FileUtility::FileExists(const fs::path& path) {
 }
 
 void FileUtility::CheckAndCreateDirectory(const fs::path& path) {
-    fs::create_directories(path);
+    Files::CreatePrivateFolder(path);
 }
 
 std::vector<fs::path> FileUtility::DirectoryFileList(const fs::path& directory) {

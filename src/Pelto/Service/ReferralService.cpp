@@ -25,6 +25,12 @@ std::string QueryValue(std::string_view query, std::string_view key) {
     return "";
 }
 
+/// The domain itself or a name under it; a host that only contains the domain belongs to somebody else.
+bool IsWithinDomain(std::string_view host, std::string_view domain) {
+    return host == domain ||
+           (host.size() > domain.size() && host.ends_with(domain) && host[host.size() - domain.size() - 1] == '.');
+}
+
 bool IsPlausibleCode(std::string_view code) {
     return code.size() <= ReferralService::MaxCodeLength && Text::IsValidUtf8(code);
 }
@@ -41,7 +47,7 @@ void ReferralService::HandleDynamicLink(const std::string& url) {
     const PeltoConfig& config = _core.PeltoConfig();
     const auto link = Url::Parse(url);
     const std::string domain = Text::ToLower(config.webDomain);
-    if (!link || domain.empty() || !Text::Contains(link->host, domain)) return;
+    if (!link || domain.empty() || !IsWithinDomain(link->host, domain)) return;
 
     const std::string code = QueryValue(link->query, "referralCode");
     const std::string gameId = QueryValue(link->query, "gameId");

@@ -25,6 +25,11 @@ const std::string& Request::String(std::string_view name) const {
     return body[name].AsString();
 }
 
+const std::string& Request::String(std::string_view name, std::size_t longest) const {
+    Require(String(name).size() <= longest, name, fmt::format("at most {} bytes long", longest));
+    return String(name);
+}
+
 const std::string& Request::Id(std::string_view name) const {
     Require(Tree::IsKey(String(name)), name, "an id");
     return String(name);

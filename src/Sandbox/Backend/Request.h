@@ -9,6 +9,9 @@ namespace Orvak::Sandbox {
 
 /// One call of the backend. Each reader refuses the call with 400 if its value is missing or of another type.
 struct Request {
+    /// Enough for any text that a client keeps with the sandbox: a name, a token, an address.
+    static constexpr std::size_t LongestText = 1024;
+
     std::string method;
     std::string path;
     std::map<std::string, std::string> parameters; ///< Of the query, and the "{name}" steps of the route.
@@ -21,6 +24,8 @@ struct Request {
     // Members of the body.
     [[nodiscard]] const Dynamic& Member(std::string_view name) const;
     [[nodiscard]] const std::string& String(std::string_view name) const;
+    /// A text of at most `longest` bytes, for one that is kept: each start reads all that is kept.
+    [[nodiscard]] const std::string& String(std::string_view name, std::size_t longest) const;
     /// A text that is safe to use as one step of a path.
     [[nodiscard]] const std::string& Id(std::string_view name) const;
     [[nodiscard]] int Int(std::string_view name) const;

@@ -45,7 +45,11 @@ TEST_F(ReferralServiceTest, OnlyALinkOfTheMakersDomainWithBothValuesLeavesItsCod
     };
     const Case cases[] = {
         {host + "?referralCode=AB12&gameId=velmora", "AB12", ""},
-        {"https://orvak.example.evil.test/?referralCode=AB12&gameId=velmora", "AB12", ""},
+        {"https://orvak.example/?referralCode=AB12&gameId=velmora", "AB12", ""},
+        {"https://INVITE.Orvak.Example/?referralCode=AB12&gameId=velmora", "AB12", ""},
+        {"https://orvak.example.evil.test/?referralCode=AB12&gameId=velmora", "", ""},
+        {"https://invite.orvak.example.evil.example/?referralCode=AB12&gameId=velmora", "", ""},
+        {"https://evilorvak.example/?referralCode=AB12&gameId=velmora", "", ""},
         {"https://elsewhere.example/?referralCode=AB12&gameId=velmora", "", ""},
         {"not a link", "", ""},
         {host, "", "Invalid referral query parameters"},

@@ -118,6 +118,51 @@ TEST_F(BackendTest, AProfileIsMadeOnce) {
     EXPECT_EQ(profile["timeZoneOffset"], 1);
 }
 
+TEST_F(BackendTest, EveryTextThatIsKeptHasABound) {
+    Join();
+    const std::size_t longest = Request::LongestText;
+    const std::string profile = "users/" + UserId() + "/profile";
+    const std::string player = "players/" + UserId();
+    const auto wallet = [](const std::string& address) {
+        return DynamicMap{{"walletId", "alby"}, {"walletType", "lnaddress"}, {"lightningAddress", address}};
+    };
+    const auto device = [](const std::string& language, const std::string& installation) {
+        return DynamicMap{{"deviceLanguage", language}, {"installationId", installation}, {"timeZoneOffset", 0}};
+    };
+    const auto location = [](const std::string& country, const std::string& region) {
+        return DynamicMap{{"countryCode", country}, {"region", region}};
+    };
+    struct Case {
+        std::string method;
+        std::string path;
+        std::function<DynamicMap(const std::string&)> body;
+        std::string kept; ///< In the database, or the ledger after "ledger:".
+    };
+    const Case cases[] = {
+        {"POST", "/api/v0/user/wallet/update", wallet, profile + "/usedWallets/alby/lightningAddress"},
+        {"POST", "/api/v0/user/profile/update", [&](auto text) { return device(text, "i"); },
+            "ledger:" + player + "/deviceInfo/deviceLanguage"},
+        {"POST", "/api/v0/user/profile/update", [&](auto text) { return device("en", text); },
+            "ledger:" + player + "/deviceInfo/installationId"},
+        {"PUT", "/api/v0/fcm-token-update", [](auto text) { return DynamicMap{{"fcmToken", text}}; },
+            "ledger:" + player + "/pushToken"},
+        {"POST", "/api/v0/user/location/update", [&](auto text) { return location(text, "r"); },
+            profile + "/location/countryCode"},
+        {"POST", "/api/v0/user/location/update", [&](auto text) { return location("DE", text); },
+            profile + "/location/region"},
+    };
+    for (const Case& each : cases) {
+        const bool inLedger = each.kept.starts_with("ledger:");
+        const std::string path = inLedger ? each.kept.substr(7) : each.kept;
+        const auto kept = [&] { return (inLedger ? State().ledger : State().database).Get(path); };
+        const std::string fits(longest, 'a');
+        EXPECT_EQ(Send(Prepare(each.method, each.path, each.body(fits))).status, 200) << each.kept;
+        EXPECT_EQ(kept(), fits) << each.kept;
+        EXPECT_EQ(Send(Prepare(each.method, each.path, each.body(fits + 'b'))).status, 400) << each.kept;
+        EXPECT_EQ(kept(), fits) << each.kept;
+    }
+}
+
 TEST_F(BackendTest, AdRewardsStopAtTheLimitUntilTheWindowMoves) {
     for (int ad = 0; ad < 6; ++ad) EXPECT_EQ(Post(ClaimPath, Claim(std::to_string(ad))).status, 200);
     EXPECT_EQ(Gems(), 10);

@@ -53,6 +53,23 @@ TEST_F(ReferralsTest, AClaimCreditsTheReferrerAndTheBonusOnceAndARepeatIsAnswere
     EXPECT_EQ(TicketsOf(ben), 1000);
 }
 
+TEST_F(ReferralsTest, TwoPlayersCannotReferEachOther) {
+    const std::string adaCode = CodeIn(LinkOf("ada"));
+    const std::string ada = UserId();
+    const std::string benCode = CodeIn(LinkOf("ben"));
+    const std::string ben = UserId();
+    EXPECT_EQ(Claim(adaCode).json["status"], 200);
+
+    Join("ada");
+    const Answer traded = Claim(benCode);
+    EXPECT_EQ(traded.status, 200);
+    EXPECT_EQ(traded.json["status"], 409);
+    EXPECT_EQ(FriendsOf(ben), 0);
+    EXPECT_EQ(TicketsOf(ada), 0);
+    EXPECT_EQ(FriendsOf(ada), 1);
+    EXPECT_EQ(TicketsOf(ben), 1000);
+}
+
 TEST_F(ReferralsTest, RefusalsComeInTheEnvelopeAndChangeNothing) {
     const std::string code = CodeIn(LinkOf("ada"));
     struct Case {

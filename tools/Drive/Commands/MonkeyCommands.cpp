@@ -12,6 +12,7 @@
 #include "Sandbox/World.h"
 
 #include <fmt/format.h>
+#include <optional>
 
 namespace Orvak::Drive {
 namespace {
@@ -55,7 +56,9 @@ public:
         if (HasQuit()) _driver.Restart();
         for (int taps = 0; RetryIsOffered(); ++taps) {
             if (taps == MostRetryTaps) throw Failure("Retry does not free the requests once the network is back.");
-            _driver.Tap(Reach(_driver, {.text = "Retry"})); // the alert lies in front of all else
+            const auto retry = ReachRetry();
+            if (!retry) continue;
+            _driver.Tap(*retry);
             _driver.Wait(1);
         }
         if (!_driver.WaitUntil([] { return !InputIsBlocked(); }, SecondsToSettle)) {
@@ -69,6 +72,16 @@ private:
     static bool InputIsBlocked() { return Pelto::PeltoSDK::Instance().WorksInProgress().BlockInput(Clock::UtcNow()); }
 
     static bool RetryIsOffered() { return !Target{.path = {"NoConnectionAlert"}}.FindAll().empty(); }
+
+    /// None if the alert has gone by itself, because the game's own retry got through while Retry came to rest.
+    std::optional<Vec2> ReachRetry() {
+        try {
+            return Reach(_driver, {.text = "Retry"}); // the alert lies in front of all else
+        } catch (const Failure&) {
+            if (RetryIsOffered()) throw;
+            return std::nullopt;
+        }
+    }
 
     Vec2 RandomPoint() {
         const Vec2 size = Engine::Screen::Current().size;

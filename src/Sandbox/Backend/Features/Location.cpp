@@ -10,12 +10,12 @@ Reply LookUp(Backend& backend, const Request& /*request*/) {
 }
 
 Reply UpdateLocation(Backend& backend, const Request& request) {
-    backend.state.database.Set(
-        ProfilePath(request.userId) + "/location", DynamicMap{
-                                                       {"countryCode", request.String("countryCode")},
-                                                       {"region", request.String("region")},
-                                                       {"locationTimestamp", Backend::Now()},
-                                                   });
+    backend.state.database.Set(ProfilePath(request.userId) + "/location",
+        DynamicMap{
+            {"countryCode", request.String("countryCode", Request::LongestText)},
+            {"region", request.String("region", Request::LongestText)},
+            {"locationTimestamp", Backend::Now()},
+        });
     return Reply::Ok();
 }
 

@@ -47,11 +47,12 @@ Reply Initialise(Backend& backend, const Request& request) {
 }
 
 Reply UpdateProfile(Backend& backend, const Request& request) {
-    backend.state.ledger.Set(DeviceInfoPath(request.userId), DynamicMap{
-                                                                 {"deviceLanguage", request.String("deviceLanguage")},
-                                                                 {"installationId", request.String("installationId")},
-                                                                 {"timeZoneOffset", request.Int("timeZoneOffset")},
-                                                             });
+    backend.state.ledger.Set(
+        DeviceInfoPath(request.userId), DynamicMap{
+                                            {"deviceLanguage", request.String("deviceLanguage", Request::LongestText)},
+                                            {"installationId", request.String("installationId", Request::LongestText)},
+                                            {"timeZoneOffset", request.Int("timeZoneOffset")},
+                                        });
     return Reply::Ok();
 }
 
@@ -59,13 +60,14 @@ Reply UpdateUsedWallet(Backend& backend, const Request& request) {
     const std::string& type = request.String("walletType");
     if (type != "lnurl" && type != "lnaddress" && type != "lninvoice") Refuse(400, "Unknown wallet type");
     DynamicMap wallet{{"type", type}, {"lastUsed", Backend::Now()}};
-    if (type == "lnaddress") wallet.Set("lightningAddress", request.String("lightningAddress"));
+    if (type == "lnaddress") wallet.Set("lightningAddress", request.String("lightningAddress", Request::LongestText));
     backend.state.database.Set(ProfilePath(request.userId) + "/usedWallets/" + request.Id("walletId"), wallet);
     return Reply::Ok();
 }
 
 Reply UpdatePushToken(Backend& backend, const Request& request) {
-    backend.state.ledger.Set(PlayerPath(request.userId) + "/pushToken", request.String("fcmToken"));
+    backend.state.ledger.Set(
+        PlayerPath(request.userId) + "/pushToken", request.String("fcmToken", Request::LongestText));
     return Reply::Ok();
 }
 

@@ -44,7 +44,8 @@ Reply Generate(Backend& backend, const Request& request) {
 }
 
 /// Credits the referrer with a friend and the newcomer with the ticket bonus, once: a repeat of the same claim is
-/// answered again, and a player is referred by one player only.
+/// answered again, a player is referred by one player only, and never by a player whom they referred, so that two
+/// players cannot trade codes for the bonus.
 Reply Claim(Backend& backend, const Request& request) {
     const std::string gameId = GameOf(backend, request);
     const std::string code = request.body["referralCode"].StringOr();
@@ -57,6 +58,7 @@ Reply Claim(Backend& backend, const Request& request) {
         if (ledger.Get(ReferrerPath(request.userId)) == referrer) return Reply::Ok();
         RefuseInEnvelope(409, "You have already been referred by another player.");
     }
+    if (ledger.Get(ReferrerPath(referrer)) == request.userId) RefuseInEnvelope(409, "You referred that player.");
     ledger.Set(ReferrerPath(request.userId), referrer);
 
     Tree& database = backend.state.database;
