@@ -59,7 +59,9 @@ void RunAll(bool quick) {
     const Files::TemporaryFolder data;
     add(RunPart("prepare", quick, data.Path()));
     add(RunPart("start", quick, data.Path()));
-    add(RunPart("frames", quick));
+    const Files::TemporaryFolder toured;
+    add(RunPart("first_tour", quick, toured.Path()));
+    add(RunPart("frames", quick, toured.Path()));
     add(RunPart("logic", quick));
     add(RunPart("growth", quick));
     add(RunPart("drift", quick));
@@ -90,7 +92,8 @@ void RunChild(const std::string& part, bool quick, const std::filesystem::path& 
     if (part == "floor") return RunFloor(Launched, quick ? 60 : 600);
     if (part == "prepare") return PrepareReturningPlayer(data);
     if (part == "start") return RunStart(Launched, data);
-    if (part == "frames") return RunFrames(amount, true);
+    if (part == "first_tour") return RunFirstTour(amount, data);
+    if (part == "frames") return RunFrames(amount, true, data);
     if (part == "logic") return RunFrames(amount, false);
     if (part == "growth") return RunGrowth(amount);
     if (part == "drift") return RunDrift(amount);

@@ -157,12 +157,14 @@ void RunStart(SteadyClock::time_point launched, const std::filesystem::path& dat
     driver.Quit();
 }
 
-void RunFrames(Amount amount, bool drawn) {
-    // A returning player's data folder keeps the pictures that earlier launches rasterised: the tour is walked once
-    // before the launch that is measured.
-    const Files::TemporaryFolder data;
-    if (drawn) Print("frame_open_first_ms", LongestOpening(Tour(amount, true, data.Path(), false)));
-    FrameTimes frames = Tour(amount, drawn, data.Path(), drawn);
+void RunFirstTour(Amount amount, const std::filesystem::path& data) {
+    Print("frame_open_first_ms", LongestOpening(Tour(amount, true, data, false)));
+}
+
+void RunFrames(Amount amount, bool drawn, const std::filesystem::path& data) {
+    const Files::TemporaryFolder fresh;
+    const bool returning = !data.empty();
+    FrameTimes frames = Tour(amount, drawn, returning ? data : fresh.Path(), returning);
 
     const std::string kind = drawn ? "frame" : "logic";
     double worst = 0;
