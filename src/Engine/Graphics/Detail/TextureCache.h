@@ -19,7 +19,8 @@ class SpriteSource;
 /// A sprite that is drawn at a size not made yet, while another size of it is at hand, is drawn from that one for a
 /// frame or two while a thread of the cache makes the right one: a growing or shrinking sprite then never holds up a
 /// frame. Only a sprite's first size is made at once, and that one is read from the folder `pictures` where an earlier
-/// launch kept it. The thread keeps the large pictures that were made there, so the frame never writes a file.
+/// launch kept it. The thread keeps every picture of an SVG that it or the frame made, so the frame never writes a
+/// file.
 class TextureCache final {
 public:
     /// Keeps no pictures between launches while `pictures` is empty.
