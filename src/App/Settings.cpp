@@ -21,7 +21,11 @@ std::filesystem::path FolderFromEnvironment(const char* variable) {
 } // namespace
 
 Engine::WindowOptions Settings::Window(bool visible) const {
-    return {.title = "Velmora", .screenSize = screen.size, .icon = "Images/Game/Brand/Icon", .visible = visible};
+    return {.title = "Velmora",
+        .screenSize = screen.size,
+        .icon = "Images/Game/Brand/Icon",
+        .visible = visible,
+        .desktop = desktop};
 }
 
 std::optional<Engine::Screen> ParseScreen(std::string_view text) {

@@ -17,6 +17,7 @@ struct Settings {
     std::optional<std::uint64_t> seed;
     std::optional<DateTime> startTime; ///< With one, the calendar follows the frames and not the system's clock.
     Engine::Screen screen;
+    Vec2 desktop;     ///< The usable area of the desktop that the window is fitted into; the display's own while empty.
     std::string link; ///< Opened once the game has started.
     std::optional<std::string> language;
     std::optional<std::vector<std::string>> installedApps;

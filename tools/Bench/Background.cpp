@@ -77,7 +77,7 @@ void RunBackground(Amount amount, const std::filesystem::path& data) {
     const auto game = Files::ProgramFolder() / "velmora";
     if (!std::filesystem::exists(game)) throw std::runtime_error("There is no " + game.string());
 
-    Child display("Xvfb -displayfd 1 -screen 0 1280x1024x24 -noreset 2>/dev/null");
+    Child display("Xvfb -displayfd 1 -screen 0 1920x1080x24 -noreset 2>/dev/null");
     const auto number = display.ReadLine();
     if (!number) throw std::runtime_error("Xvfb did not start.");
     setenv("DISPLAY", (":" + *number).c_str(), 1);

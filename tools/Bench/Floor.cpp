@@ -44,10 +44,8 @@ TexturePtr MakeTexture(SDL_Renderer& renderer, int width, int height, Colour col
 
 /// The size that the game's window takes: the phone's screen fitted into nine tenths of the desktop.
 SDL_Point WindowSize() {
-    SDL_Rect desktop{0, 0, 1280, 960};
-    SDL_GetDisplayUsableBounds(0, &desktop);
     const float scale = std::min(
-        static_cast<float>(desktop.w) * 0.9f / ScreenWidth, static_cast<float>(desktop.h) * 0.9f / ScreenHeight);
+        static_cast<float>(DesktopWidth) * 0.9f / ScreenWidth, static_cast<float>(DesktopHeight) * 0.9f / ScreenHeight);
     return {static_cast<int>(std::round(ScreenWidth * scale)), static_cast<int>(std::round(ScreenHeight * scale))};
 }
 

@@ -27,8 +27,9 @@ struct Target {
     double most;
 };
 
-constexpr Target Targets[] = {{"start_ratio", 4}, {"frame_ratio", 4}, {"logic_ms", 2}, {"open_ms", 50},
-    {"growth_ratio", 1.5}, {"memory_ratio", 2}, {"memory_drift_mb", 5}, {"background_cpu_ratio", 0.05}};
+constexpr Target Targets[] = {{"start_ratio", 4}, {"frame_ratio", 4}, {"frame_worst_ms", 16.7}, {"logic_ms", 2},
+    {"open_ms", 50}, {"growth_ratio", 1.5}, {"memory_ratio", 2}, {"memory_drift_mb", 5},
+    {"background_cpu_ratio", 0.05}};
 
 /// Each part runs in a process of its own, so that its launch and its memory are its own.
 Figures RunPart(const std::string& part, bool quick, const std::filesystem::path& data = {}) {
@@ -59,7 +60,9 @@ void RunAll(bool quick) {
     const Files::TemporaryFolder data;
     add(RunPart("prepare", quick, data.Path()));
     add(RunPart("start", quick, data.Path()));
-    add(RunPart("frames", quick));
+    const Files::TemporaryFolder toured;
+    add(RunPart("first_tour", quick, toured.Path()));
+    add(RunPart("frames", quick, toured.Path()));
     add(RunPart("logic", quick));
     add(RunPart("growth", quick));
     add(RunPart("drift", quick));
@@ -70,6 +73,7 @@ void RunAll(bool quick) {
     Figures results{
         {"start_ratio", ratio("start_ms", "floor_first_frame_ms")},
         {"frame_ratio", ratio("frame_worst_ms", "floor_frame_ms")},
+        {"frame_worst_ms", all["frame_worst_ms"]},
         {"logic_ms", all["logic_worst_ms"]},
         {"open_ms", all["frame_open_ms"]},
         {"growth_ratio", ratio("frame_200_rows_ms", "frame_20_rows_ms")},
@@ -77,7 +81,9 @@ void RunAll(bool quick) {
         {"memory_drift_mb", all["memory_after_all_mb"] - all["memory_after_first_mb"]},
         {"background_cpu_ratio", ratio("background_cpu_ms", "foreground_cpu_ms")},
     };
-    for (const Target& target : Targets) Print(std::string(target.name), results[std::string(target.name)]);
+    for (const Target& target : Targets) {
+        if (!all.contains(std::string(target.name))) Print(std::string(target.name), results[std::string(target.name)]);
+    }
     for (const Target& target : Targets) {
         const double value = results[std::string(target.name)];
         std::cerr << fmt::format("{:<22} {:>10.3f}  at most {:<6} {}\n", target.name, value, target.most,
@@ -90,7 +96,8 @@ void RunChild(const std::string& part, bool quick, const std::filesystem::path& 
     if (part == "floor") return RunFloor(Launched, quick ? 60 : 600);
     if (part == "prepare") return PrepareReturningPlayer(data);
     if (part == "start") return RunStart(Launched, data);
-    if (part == "frames") return RunFrames(amount, true);
+    if (part == "first_tour") return RunFirstTour(amount, data);
+    if (part == "frames") return RunFrames(amount, true, data);
     if (part == "logic") return RunFrames(amount, false);
     if (part == "growth") return RunGrowth(amount);
     if (part == "drift") return RunDrift(amount);

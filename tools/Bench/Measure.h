@@ -9,6 +9,11 @@ namespace Orvak::Bench {
 
 using SteadyClock = std::chrono::steady_clock;
 
+/// The usable area of a 1920 x 1080 desktop, less its panel, that the game's window and the floor's are fitted into.
+/// The offscreen display is smaller, and a smaller window rasterises less.
+constexpr int DesktopWidth = 1920;
+constexpr int DesktopHeight = 1040;
+
 /// Milliseconds since `start`.
 double MillisecondsSince(SteadyClock::time_point start);
 

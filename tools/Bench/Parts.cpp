@@ -14,12 +14,14 @@ namespace {
 
 constexpr double FrameMilliseconds = 1000.0 / 60;
 constexpr double Tail = 0.99;
+constexpr Vec2 Desktop{DesktopWidth, DesktopHeight};
 
 /// A run of the game whose frames are timed and drawn with real OpenGL, as fast as they come.
 struct TimedRun {
     explicit TimedRun(bool drawn, const std::filesystem::path& data = {}, std::function<void()> prepare = [] {}) {
         Drive::DriverOptions options;
         options.settings.dataFolder = data;
+        options.settings.desktop = Desktop;
         options.showWindow = drawn;
         options.realTime = false;
         options.host.prepare = std::move(prepare);
@@ -76,10 +78,52 @@ std::string LevelWithRows(int rows) {
     return text;
 }
 
+constexpr const char* Openings[] = {"arcade_home", "avatar_profile", "slot_machine", "draw", "map", "level"};
+
+/// One launch of the game that opens and works the heavy screens, with the player's data in `data`: a new player's
+/// unless `returning`.
+FrameTimes Tour(Amount amount, bool drawn, const std::filesystem::path& data, bool returning) {
+    const int drags = amount.quick ? 1 : 4;
+    const int shots = amount.quick ? 2 : 8;
+    TimedRun run(drawn, data);
+    if (returning) {
+        run.Play("setup", "until #PlayButton 30\nwait 1\n");
+    } else {
+        run.PlayJourney("setup", "at_home.drive");
+    }
+
+    run.Play("open_arcade_home", "tap #GameBar/MenuButton\nuntil #HomePanel\nwait 1\n");
+    run.Play("open_avatar_profile", "tap #EditAvatar\nwait 1\n");
+    run.Play(
+        "avatar_grid", Repeat(drags, "drag 585 700 585 1600 0.4\nwait 0.6\ndrag 585 1600 585 700 0.4\nwait 0.6\n"));
+    run.Play("setup", "scroll \"Generate\"\nwait 0.5\n");
+    run.Play("open_slot_machine", "tap \"Generate\"\nwait 1\n");
+    run.Play("slot_machine", "tap #SpinButton\nwait 4\n");
+    run.Play("setup", "restart\nuntil #PlayButton\nwait 1\n");
+    run.Play("open_draw", "tap #GameBar/TicketsPill\nuntil \"How it works\"\nwait 1\n");
+    run.Play("setup", "restart\nuntil #PlayButton\nwait 1\n");
+    run.Play("open_map", "tap #PlayButton\nuntil #LevelScreen\nwait 1\n");
+    run.Play("map", Repeat(drags, "drag 585 600 585 1800 0.3\nwait 0.8\ndrag 585 1800 585 600 0.3\nwait 0.8\n"));
+    run.Play("open_level", "level 360\nuntil #LevelGoalsPopup\nwait 1\n");
+    run.Play("full_board", fmt::format("autoplay {}\n", shots));
+    run.driver->Quit();
+    return run.frames;
+}
+
+/// The longest frame while one of the screens opened.
+double LongestOpening(FrameTimes frames) {
+    double longest = 0;
+    for (const char* opened : Openings) {
+        for (const double time : frames.Of(fmt::format("open_{}", opened))) longest = std::max(longest, time);
+    }
+    return longest;
+}
+
 } // namespace
 
 void PrepareReturningPlayer(const std::filesystem::path& data) {
-    TimedRun run(false, data);
+    // Drawn, as the player's earlier launches were, so that the data folder keeps the pictures that they made.
+    TimedRun run(true, data);
     run.PlayJourney("setup", "at_home.drive");
     run.driver->Quit();
 }
@@ -89,6 +133,7 @@ void RunStart(SteadyClock::time_point launched, const std::filesystem::path& dat
     SteadyClock::time_point ended;
     Drive::DriverOptions options;
     options.settings.dataFolder = data;
+    options.settings.desktop = Desktop;
     options.showWindow = true;
     options.realTime = false;
     options.beforeFrame = [&] { begun.push_back(SteadyClock::now()); };
@@ -112,44 +157,28 @@ void RunStart(SteadyClock::time_point launched, const std::filesystem::path& dat
     driver.Quit();
 }
 
-void RunFrames(Amount amount, bool drawn) {
-    const int drags = amount.quick ? 1 : 4;
-    const int shots = amount.quick ? 2 : 8;
-    TimedRun run(drawn);
-    run.PlayJourney("setup", "at_home.drive");
+void RunFirstTour(Amount amount, const std::filesystem::path& data) {
+    Print("frame_open_first_ms", LongestOpening(Tour(amount, true, data, false)));
+}
 
-    run.Play("open_arcade_home", "tap #GameBar/MenuButton\nuntil #HomePanel\nwait 1\n");
-    run.Play("open_avatar_profile", "tap #EditAvatar\nwait 1\n");
-    run.Play(
-        "avatar_grid", Repeat(drags, "drag 585 700 585 1600 0.4\nwait 0.6\ndrag 585 1600 585 700 0.4\nwait 0.6\n"));
-    run.Play("setup", "scroll \"Generate\"\nwait 0.5\n");
-    run.Play("open_slot_machine", "tap \"Generate\"\nwait 1\n");
-    run.Play("slot_machine", "tap #SpinButton\nwait 4\n");
-    run.Play("setup", "restart\nuntil #PlayButton\nwait 1\n");
-    run.Play("open_draw", "tap #GameBar/TicketsPill\nuntil \"How it works\"\nwait 1\n");
-    run.Play("setup", "restart\nuntil #PlayButton\nwait 1\n");
-    run.Play("open_map", "tap #PlayButton\nuntil #LevelScreen\nwait 1\n");
-    run.Play("map", Repeat(drags, "drag 585 600 585 1800 0.3\nwait 0.8\ndrag 585 1800 585 600 0.3\nwait 0.8\n"));
-    run.Play("open_level", "level 360\nuntil #LevelGoalsPopup\nwait 1\n");
-    run.Play("full_board", fmt::format("autoplay {}\n", shots));
+void RunFrames(Amount amount, bool drawn, const std::filesystem::path& data) {
+    const Files::TemporaryFolder fresh;
+    const bool returning = !data.empty();
+    FrameTimes frames = Tour(amount, drawn, returning ? data : fresh.Path(), returning);
 
     const std::string kind = drawn ? "frame" : "logic";
     double worst = 0;
     for (const char* scene : {"full_board", "map", "avatar_grid", "slot_machine"}) {
-        const double tail = Percentile(run.frames.Of(scene), Tail);
+        const double tail = Percentile(frames.Of(scene), Tail);
         worst = std::max(worst, tail);
         Print(fmt::format("{}_{}_ms", kind, scene), tail);
     }
     Print(kind + "_worst_ms", worst);
-    double longestOpening = 0;
-    for (const char* opened : {"arcade_home", "avatar_profile", "slot_machine", "draw", "map", "level"}) {
-        const auto& frames = run.frames.Of(fmt::format("open_{}", opened));
-        const double longest = frames.empty() ? 0 : std::ranges::max(frames);
-        longestOpening = std::max(longestOpening, longest);
-        Print(fmt::format("{}_open_{}_ms", kind, opened), longest);
+    for (const char* opened : Openings) {
+        const auto& times = frames.Of(fmt::format("open_{}", opened));
+        Print(fmt::format("{}_open_{}_ms", kind, opened), times.empty() ? 0 : std::ranges::max(times));
     }
-    Print(kind + "_open_ms", longestOpening);
-    run.driver->Quit();
+    Print(kind + "_open_ms", LongestOpening(frames));
     if (drawn) Print("tour_peak_mb", PeakResidentMegabytes());
 }
 

@@ -20,8 +20,12 @@ void RunStart(SteadyClock::time_point launched, const std::filesystem::path& dat
 
 /// Opens and works the heavy screens: a full board mid-explosion, the scrolling map, the avatar grid and the slot
 /// machine, and the arcade home and the draw on the way. Drawn, it prints `frame_*_ms`, `open_ms` and `tour_peak_mb`;
-/// undrawn, `logic_*_ms`.
-void RunFrames(Amount amount, bool drawn);
+/// undrawn, `logic_*_ms`. A new player's unless `data` holds a returning player's.
+void RunFrames(Amount amount, bool drawn, const std::filesystem::path& data = {});
+
+/// The same tour by a new player in `data`, whose launches later are a returning player's that has seen those screens
+/// and kept their pictures. Prints `frame_open_first_ms`, the longest frame while a screen opened.
+void RunFirstTour(Amount amount, const std::filesystem::path& data);
 
 /// A level with a board of 20 rows and one of 200: prints `frame_20_rows_ms` and `frame_200_rows_ms`.
 void RunGrowth(Amount amount);

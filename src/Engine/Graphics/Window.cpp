@@ -1,5 +1,6 @@
 #include "Engine/Graphics/Window.h"
 
+#include "Base/Runtime.h"
 #include "Engine/Graphics/Detail/EventTranslation.h"
 #include "Engine/Graphics/Detail/Font.h"
 #include "Engine/Graphics/Detail/SpriteSource.h"
@@ -46,9 +47,12 @@ Rect Letterbox(Vec2 screen, int width, int height) {
     return {std::floor((window.x - size.x) / 2), std::floor((window.y - size.y) / 2), size.x, size.y};
 }
 
-SDL_Point InitialSize(Vec2 screen) {
-    SDL_Rect desktop{0, 0, 1280, 960};
-    SDL_GetDisplayUsableBounds(0, &desktop);
+SDL_Point InitialSize(Vec2 screen, Vec2 usable) {
+    SDL_Rect desktop{0, 0, static_cast<int>(usable.x), static_cast<int>(usable.y)};
+    if (usable.x <= 0 || usable.y <= 0) {
+        desktop = {0, 0, 1280, 960};
+        SDL_GetDisplayUsableBounds(0, &desktop);
+    }
     const Rect fitted = Letterbox(screen, desktop.w * 9 / 10, desktop.h * 9 / 10);
     return {static_cast<int>(fitted.width), static_cast<int>(fitted.height)};
 }
@@ -85,13 +89,14 @@ struct Window::State {
 
     void Open() {
         video.emplace(options.visible);
-        const SDL_Point size = options.visible ? InitialSize(options.screenSize) : SDL_Point{16, 16};
+        const SDL_Point size = options.visible ? InitialSize(options.screenSize, options.desktop) : SDL_Point{16, 16};
         window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
             size.y, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         if (!window) ThrowSdlError("Cannot open the window");
         renderer.reset(SDL_CreateRenderer(window.get(), -1, options.visible ? SDL_RENDERER_PRESENTVSYNC : 0));
         if (!renderer) ThrowSdlError("Cannot draw in the window");
-        surface.emplace(*renderer);
+        const bool keepsPictures = Runtime::Exists() && !Runtime::Current().DataFolder().empty();
+        surface.emplace(*renderer, keepsPictures ? Runtime::Current().DataFolder() / "pictures" : "");
     }
 
     void Show() {

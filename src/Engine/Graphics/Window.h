@@ -17,6 +17,8 @@ struct WindowOptions {
     Vec2 screenSize{1170, 2340};
     std::string icon;    ///< The path of a packaged sprite.
     bool visible = true; ///< An invisible window needs no display, and starts the graphics only for its first picture.
+    /// The usable area of the desktop that the window is first fitted into; the display's own while empty.
+    Vec2 desktop;
 };
 
 /// The desktop window that shows the phone's screen, as large as fits.

@@ -25,6 +25,8 @@ protected:
         _picture = _window.Capture(draw, Whole, 1, background);
     }
 
+    [[nodiscard]] const Picture& Painted() const { return _picture; }
+
     [[nodiscard]] testing::AssertionResult Shows(int x, int y, Color expected) const {
         const Color actual = _picture.Pixel(x, y);
         const Color d = actual - expected;
@@ -115,6 +117,26 @@ TEST_F(PainterTest, CentresCapitalsInTheirLineAndOutlinesThemEvenly) {
     EXPECT_LE(Distance(Ink(Red).Center(), Whole.Center()), 1.5f);
     EXPECT_LE(Distance(Ink(Blue).Center(), Ink(Red).Center()), 1);
     EXPECT_NEAR(Ink(Blue).height, Ink(Red).height + 8, 1);
+}
+
+TEST_F(PainterTest, GlyphsPlacedOnAPageThatWasDrawnFromShowWithTheOthers) {
+    const TextStyle style{.size = 40, .color = Red};
+    const TextLayout first("I", style);
+    const TextLayout both("IO", style);
+    const auto draw = [](const TextLayout& text) {
+        return [&text](Painter& painter) { painter.DrawText(text, {5, 90}); };
+    };
+    Paint(draw(first));
+    // The second frame adds a glyph to the page that the first drew from; the third draws from what replaced it.
+    Paint(draw(both));
+    const Picture added = Painted();
+    Paint(draw(both));
+
+    Window fresh{{.visible = false}};
+    const Picture atOnce = fresh.Capture(draw(both), Whole);
+    EXPECT_GT(Ink(Red).width, 30) << "both letters show";
+    EXPECT_EQ(added, atOnce);
+    EXPECT_EQ(Painted(), atOnce);
 }
 
 TEST_F(PainterTest, CapturesStraightAlphaOnAClearBackground) {

@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/Files.h"
+
+#include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace Orvak::Engine {
 namespace {
+
+namespace fs = std::filesystem;
 
 /// A renderer that draws into memory, without a window.
 class TextureCacheTest : public testing::Test {
@@ -65,6 +71,43 @@ TEST_F(TextureCacheTest, AnExactCacheMakesEachSizeAtOnce) {
     (void)_cache.Find(*_source, 1);
     _cache.SetExact(true);
     EXPECT_EQ(Width(_cache.Find(*_source, 2)), Side(2));
+}
+
+/// Counts how often its picture is rasterised.
+class CountingSource final : public SpriteSource {
+public:
+    CountingSource() { size = {8, 8}; }
+    [[nodiscard]] int LevelFor(float) const override { return 0; }
+    [[nodiscard]] Picture Rasterize(int) const override {
+        ++rasterised;
+        return Picture(8, 8, Colors::White);
+    }
+    [[nodiscard]] std::string_view Contents() const override { return "<svg/>"; }
+
+    mutable std::atomic<int> rasterised = 0;
+};
+
+TEST_F(TextureCacheTest, ALaterLaunchReadsTheFirstSizeThatAnEarlierOneKept) {
+    const Files::TemporaryFolder folder;
+    const auto kept = folder.Path() / "pictures";
+    {
+        TextureCache earlier(*_renderer, kept);
+        const auto source = std::make_shared<CountingSource>();
+        EXPECT_EQ(Width(earlier.Find(*source, 1)), 8);
+        EXPECT_EQ(source->rasterised, 1);
+        // Its thread writes the file.
+        for (int tries = 0; tries < 2000 && (!fs::exists(kept) || fs::is_empty(kept)); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    TextureCache later(*_renderer, kept);
+    const auto source = std::make_shared<CountingSource>();
+    EXPECT_EQ(Width(later.Find(*source, 1)), 8);
+    EXPECT_EQ(source->rasterised, 0);
+
+    TextureCache exact(*_renderer, kept);
+    exact.SetExact(true);
+    EXPECT_EQ(Width(exact.Find(*source, 1)), 8);
+    EXPECT_EQ(source->rasterised, 1) << "a picture that is kept is made afresh";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/Detail/Font.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Orvak::Engine {
@@ -26,26 +27,59 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(char32_t character, bool bold, int siz
     const auto [picture, origin] = Font::Get(bold).Rasterize(character, size, outline);
     if (picture.IsEmpty()) return entry;
     const SDL_Rect place = Allocate(picture.Width(), picture.Height());
-    entry.texture = _pages.back().get();
+    entry.texture = _pages.back().texture.get();
     entry.uv = ToUv(place);
     const auto em = static_cast<float>(size);
     entry.bounds = Rect::FromCorners(origin / em, (origin + entry.uv.Size() * PageSide) / em);
-    SDL_UpdateTexture(entry.texture, &place, picture.Bytes().data(), picture.Width() * 4);
+    Write(picture, place);
     return entry;
 }
 
+std::vector<std::pair<SDL_Texture*, SDL_Texture*>> GlyphAtlas::Upload() {
+    std::vector<std::pair<SDL_Texture*, SDL_Texture*>> replaced;
+    for (Page& page : _pages) {
+        if (!std::exchange(page.changed, false)) continue;
+        if (!std::exchange(page.drawn, true)) {
+            SDL_UpdateTexture(page.texture.get(), nullptr, page.pixels.data(), PageSide * 4);
+            continue;
+        }
+        auto texture = CreateTexture(_renderer, PageSide, PageSide, SDL_TEXTUREACCESS_STATIC);
+        SDL_UpdateTexture(texture.get(), nullptr, page.pixels.data(), PageSide * 4);
+        replaced.emplace_back(page.texture.get(), texture.get());
+        _replaced.push_back(std::exchange(page.texture, std::move(texture)));
+    }
+    for (auto& [key, entry] : _entries) {
+        for (const auto& [before, after] : replaced) {
+            if (entry.texture == before) entry.texture = after;
+        }
+    }
+    return replaced;
+}
+
 void GlyphAtlas::Trim() {
+    _replaced.clear();
     if (_pages.size() <= MostPages) return;
     _pages.clear();
     _entries.clear();
 }
 
+void GlyphAtlas::Write(const Picture& picture, const SDL_Rect& place) {
+    Page& page = _pages.back();
+    const auto rowBytes = static_cast<std::size_t>(picture.Width()) * 4;
+    for (int row = 0; row < picture.Height(); ++row) {
+        const auto at = (static_cast<std::size_t>(place.y + row) * PageSide + static_cast<std::size_t>(place.x)) * 4;
+        std::copy_n(picture.Bytes().begin() + static_cast<std::ptrdiff_t>(rowBytes) * row, rowBytes,
+            page.pixels.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    page.changed = true;
+}
+
 SDL_Rect GlyphAtlas::Allocate(int width, int height) {
     if (_next.x + width > PageSide) _next = {0, _next.y + std::exchange(_shelfHeight, 0)};
     if (_pages.empty() || _next.y + height > PageSide) {
-        _pages.push_back(CreateTexture(_renderer, PageSide, PageSide, SDL_TEXTUREACCESS_STATIC));
-        // Smooth scaling reads a little beyond each glyph.
-        SDL_UpdateTexture(_pages.back().get(), nullptr, Picture(PageSide, PageSide).Bytes().data(), PageSide * 4);
+        // Cleared all over, as smooth scaling reads a little beyond each glyph.
+        _pages.push_back({CreateTexture(_renderer, PageSide, PageSide, SDL_TEXTUREACCESS_STATIC),
+            std::vector<std::uint8_t>(std::size_t{PageSide} * PageSide * 4), true});
         _next = {};
         _shelfHeight = 0;
     }

@@ -20,6 +20,8 @@ public:
     /// Sizes are rounded up to a few levels, so that a growing or shrinking sprite is rasterised only a few times.
     [[nodiscard]] virtual int LevelFor(float pixelsPerSpritePixel) const = 0;
     [[nodiscard]] virtual Picture Rasterize(int level) const = 0;
+    /// What its pictures are made from, by which they are kept between launches; empty where rasterising is quick.
+    [[nodiscard]] virtual std::string_view Contents() const { return {}; }
 
     std::string name;
     Vec2 size;

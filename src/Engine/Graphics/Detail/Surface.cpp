@@ -30,6 +30,12 @@ void Surface::BeginFrame(Color background) {
 void Surface::EndFrame() {
     Flush();
     _texture = nullptr;
+    // Pages that took new glyphs this frame come with new textures, which its batches draw from instead.
+    for (const auto& [before, after] : _glyphs.Upload()) {
+        for (Batch& batch : std::span(_batches).first(_batchCount)) {
+            if (batch.texture == before) batch.texture = after;
+        }
+    }
     DrawBatches();
     _textures.EndFrame();
     _glyphs.Trim();

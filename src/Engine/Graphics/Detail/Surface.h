@@ -14,7 +14,9 @@ namespace Orvak::Engine {
 /// Positions are the render target's pixels, from the top left.
 class Surface final {
 public:
-    explicit Surface(SDL_Renderer& renderer) : _renderer(renderer), _textures(renderer), _glyphs(renderer) {}
+    /// Rasterised pictures are kept in `pictures`, unless it is empty.
+    Surface(SDL_Renderer& renderer, const std::filesystem::path& pictures)
+        : _renderer(renderer), _textures(renderer, pictures), _glyphs(renderer) {}
 
     TextureCache& Textures() { return _textures; }
     GlyphAtlas& Glyphs() { return _glyphs; }

@@ -70,6 +70,8 @@ public:
         return ToPicture(std::move(surface));
     }
 
+    [[nodiscard]] std::string_view Contents() const override { return _text; }
+
 private:
     std::string _text;
     std::size_t _rootEnd;

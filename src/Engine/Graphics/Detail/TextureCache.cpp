@@ -13,8 +13,10 @@ constexpr std::size_t Budget = std::size_t{40} << 20;
 
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer& renderer)
-    : _renderer(renderer), _thread([this](const std::stop_token& stop) { Work(stop); }) {}
+TextureCache::TextureCache(SDL_Renderer& renderer, const std::filesystem::path& pictures)
+    : _renderer(renderer), _thread([this](const std::stop_token& stop) { Work(stop); }) {
+    if (!pictures.empty()) _store.emplace(pictures);
+}
 
 TextureCache::~TextureCache() {
     _thread.request_stop();
@@ -35,7 +37,16 @@ SDL_Texture* TextureCache::Find(const SpriteSource& source, float pixelsPerSprit
             standIn->lastFrame = _frame;
             return standIn->texture.get();
         }
-        found = _entries.emplace(key, Create(source, source.Rasterize(key.second))).first;
+        // A picture that is kept, at its own size, leaves the store to the sizes that windows draw.
+        const std::string kept = _exact ? std::string() : KeyOf(source, key.second);
+        bool made = false;
+        Picture picture = Make(source, key.second, kept, made);
+        found = _entries.emplace(key, Create(source, picture)).first;
+        if (made && !kept.empty()) {
+            const std::scoped_lock lock(_mutex);
+            _queue.push_back({source.shared_from_this(), key.second, std::move(picture), true});
+            _wake.notify_one();
+        }
     }
     found->second.lastFrame = _frame;
     return found->second.texture.get();
@@ -80,6 +91,26 @@ TextureCache::Entry* TextureCache::StandIn(const SpriteSource& source, int level
     return larger ? larger : largest;
 }
 
+std::string TextureCache::KeyOf(const SpriteSource& source, int level) const {
+    if (!_store || source.Contents().empty()) return {};
+    return PictureStore::KeyOf(source.name, level, source.Contents());
+}
+
+Picture TextureCache::Make(const SpriteSource& source, int level, const std::string& key, bool& made) const {
+    if (!key.empty()) {
+        if (auto kept = _store->Load(key)) {
+            made = false;
+            return std::move(*kept);
+        }
+    }
+    made = true;
+    return source.Rasterize(level);
+}
+
+void TextureCache::Keep(const std::string& key, const Picture& picture) {
+    if (!key.empty()) _store->Store(key, picture);
+}
+
 TextureCache::Entry TextureCache::Create(const SpriteSource& source, const Picture& picture) {
     _rasterizedThisFrame = true;
     const Picture empty(1, 1);
@@ -99,7 +130,11 @@ void TextureCache::Work(const std::stop_token& stop) {
             job = std::move(_queue.front());
             _queue.pop_front();
         }
-        job.picture = job.source->Rasterize(job.level);
+        const std::string key = KeyOf(*job.source, job.level);
+        bool made = true;
+        if (!job.onlyKeep) job.picture = Make(*job.source, job.level, key, made);
+        if (made) Keep(key, job.picture);
+        if (job.onlyKeep) continue;
         const std::scoped_lock lock(_mutex);
         _made.push_back(std::move(job));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Graphics/Detail/PictureStore.h"
 #include "Engine/Graphics/Detail/Sdl.h"
 
 #include <condition_variable>
@@ -17,17 +18,21 @@ class SpriteSource;
 ///
 /// A sprite that is drawn at a size not made yet, while another size of it is at hand, is drawn from that one for a
 /// frame or two while a thread of the cache makes the right one: a growing or shrinking sprite then never holds up a
-/// frame. Only a sprite's first size is made at once.
+/// frame. Only a sprite's first size is made at once, and that one is read from the folder `pictures` where an earlier
+/// launch kept it. The thread keeps every picture of an SVG that it or the frame made, so the frame never writes a
+/// file.
 class TextureCache final {
 public:
-    explicit TextureCache(SDL_Renderer& renderer);
+    /// Keeps no pictures between launches while `pictures` is empty.
+    explicit TextureCache(SDL_Renderer& renderer, const std::filesystem::path& pictures = {});
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
     SDL_Texture* Find(const SpriteSource& source, float pixelsPerSpritePixel);
 
-    /// While exact, every sprite is drawn at its own size, made at once if need be: for pictures that are kept.
+    /// While exact, every sprite is drawn at its own size, made at once if need be and not read from the store nor
+    /// written to it: for pictures that are kept.
     void SetExact(bool exact) { _exact = exact; }
 
     /// Takes in the sizes that the thread has made. Between frames.
@@ -48,11 +53,17 @@ private:
         std::shared_ptr<const SpriteSource> source;
         int level = 0;
         Picture picture;
+        bool onlyKeep = false; ///< Made in the frame already: the thread only keeps it.
     };
 
     /// Of the sizes at hand, the nearest larger one, or else the largest; none if there are none.
     Entry* StandIn(const SpriteSource& source, int level);
     Entry Create(const SpriteSource& source, const Picture& picture);
+    /// The key under which the store keeps the source's pictures at `level`; empty if they are not kept.
+    [[nodiscard]] std::string KeyOf(const SpriteSource& source, int level) const;
+    /// Read from the store, or else rasterised; `made` tells which.
+    Picture Make(const SpriteSource& source, int level, const std::string& key, bool& made) const;
+    void Keep(const std::string& key, const Picture& picture);
     void Work(const std::stop_token& stop);
 
     SDL_Renderer& _renderer;
@@ -61,6 +72,7 @@ private:
     std::uint64_t _frame = 0;
     bool _rasterizedThisFrame = false;
     bool _exact = false;
+    std::optional<PictureStore> _store; ///< Written to by the thread alone.
 
     std::vector<Key> _asked; ///< Given to the thread and not taken in yet.
     std::mutex _mutex;
