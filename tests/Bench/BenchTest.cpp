@@ -33,10 +33,10 @@ TEST(BenchTest, QuickRunPrintsEveryFigureAndTheRatiosFollowFromThem) {
     Figures figures = RunQuickBench(status);
     ASSERT_EQ(status, 0);
 
-    for (const char* name : {"start_ratio", "frame_ratio", "logic_ms", "open_ms", "growth_ratio", "memory_ratio",
-             "memory_drift_mb", "background_cpu_ratio", "floor_first_frame_ms", "floor_frame_ms", "floor_peak_mb",
-             "start_ms", "frame_worst_ms", "logic_worst_ms", "tour_peak_mb", "frame_20_rows_ms", "frame_200_rows_ms",
-             "foreground_cpu_ms", "background_cpu_ms"}) {
+    for (const char* name : {"start_ratio", "frame_ratio", "logic_ms", "open_ms", "open_first_ms", "growth_ratio",
+             "memory_ratio", "memory_drift_mb", "background_cpu_ratio", "floor_first_frame_ms", "floor_frame_ms",
+             "floor_peak_mb", "start_ms", "frame_worst_ms", "logic_worst_ms", "tour_peak_mb", "frame_20_rows_ms",
+             "frame_200_rows_ms", "foreground_cpu_ms", "background_cpu_ms"}) {
         ASSERT_TRUE(figures.contains(name)) << name;
         EXPECT_TRUE(std::isfinite(figures[name]) && figures[name] >= 0) << name;
     }

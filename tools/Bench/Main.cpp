@@ -28,7 +28,7 @@ struct Target {
 };
 
 constexpr Target Targets[] = {{"start_ratio", 4}, {"frame_ratio", 4}, {"frame_worst_ms", 16.7}, {"logic_ms", 2},
-    {"open_ms", 50}, {"growth_ratio", 1.5}, {"memory_ratio", 2}, {"memory_drift_mb", 5},
+    {"open_ms", 50}, {"open_first_ms", 50}, {"growth_ratio", 1.5}, {"memory_ratio", 2}, {"memory_drift_mb", 5},
     {"background_cpu_ratio", 0.05}};
 
 /// Each part runs in a process of its own, so that its launch and its memory are its own.
@@ -76,6 +76,7 @@ void RunAll(bool quick) {
         {"frame_worst_ms", all["frame_worst_ms"]},
         {"logic_ms", all["logic_worst_ms"]},
         {"open_ms", all["frame_open_ms"]},
+        {"open_first_ms", all["frame_open_first_ms"]},
         {"growth_ratio", ratio("frame_200_rows_ms", "frame_20_rows_ms")},
         {"memory_ratio", ratio("tour_peak_mb", "floor_peak_mb")},
         {"memory_drift_mb", all["memory_after_all_mb"] - all["memory_after_first_mb"]},
