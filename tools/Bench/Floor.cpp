@@ -1,9 +1,10 @@
 #include "Bench/Floor.h"
 
+#include "Base/Owned.h"
+
 #include <SDL.h>
 
 #include <cmath>
-#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -15,13 +16,9 @@ constexpr int SpriteSide = 128;
 constexpr float ScreenWidth = 1170;
 constexpr float ScreenHeight = 2340;
 
-template <typename T, void (*Free)(T*)>
-struct Deleter {
-    void operator()(T* pointer) const { Free(pointer); }
-};
-using WindowPtr = std::unique_ptr<SDL_Window, Deleter<SDL_Window, SDL_DestroyWindow>>;
-using RendererPtr = std::unique_ptr<SDL_Renderer, Deleter<SDL_Renderer, SDL_DestroyRenderer>>;
-using TexturePtr = std::unique_ptr<SDL_Texture, Deleter<SDL_Texture, SDL_DestroyTexture>>;
+using WindowPtr = Owned<SDL_Window, SDL_DestroyWindow>;
+using RendererPtr = Owned<SDL_Renderer, SDL_DestroyRenderer>;
+using TexturePtr = Owned<SDL_Texture, SDL_DestroyTexture>;
 
 void Check(bool ok, const char* what) {
     if (!ok) throw std::runtime_error(std::string(what) + ": " + SDL_GetError());

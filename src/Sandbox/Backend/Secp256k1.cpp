@@ -1,8 +1,8 @@
 #include "Sandbox/Backend/Secp256k1.h"
 
 #include "Base/Crypto.h"
+#include "Base/Owned.h"
 
-#include <memory>
 #include <openssl/bn.h>
 #include <openssl/ec.h>
 #include <openssl/ecdsa.h>
@@ -14,14 +14,10 @@ namespace {
 
 constexpr std::size_t ScalarSize = 32;
 
-template <typename T, void (*Free)(T*)>
-struct Deleter {
-    void operator()(T* pointer) const { Free(pointer); }
-};
-using Number = std::unique_ptr<BIGNUM, Deleter<BIGNUM, BN_free>>;
-using Point = std::unique_ptr<EC_POINT, Deleter<EC_POINT, EC_POINT_free>>;
-using Key = std::unique_ptr<EC_KEY, Deleter<EC_KEY, EC_KEY_free>>;
-using Sig = std::unique_ptr<ECDSA_SIG, Deleter<ECDSA_SIG, ECDSA_SIG_free>>;
+using Number = Owned<BIGNUM, BN_free>;
+using Point = Owned<EC_POINT, EC_POINT_free>;
+using Key = Owned<EC_KEY, EC_KEY_free>;
+using Sig = Owned<ECDSA_SIG, ECDSA_SIG_free>;
 
 void Require(bool isDone) {
     if (!isDone) throw std::runtime_error("A computation on the curve failed.");
@@ -29,8 +25,8 @@ void Require(bool isDone) {
 
 /// The curve and a scratch context, for one computation.
 struct Curve {
-    std::unique_ptr<EC_GROUP, Deleter<EC_GROUP, EC_GROUP_free>> group{EC_GROUP_new_by_curve_name(NID_secp256k1)};
-    std::unique_ptr<BN_CTX, Deleter<BN_CTX, BN_CTX_free>> context{BN_CTX_new()};
+    Owned<EC_GROUP, EC_GROUP_free> group{EC_GROUP_new_by_curve_name(NID_secp256k1)};
+    Owned<BN_CTX, BN_CTX_free> context{BN_CTX_new()};
 
     Curve() { Require(group && context); }
     [[nodiscard]] const BIGNUM* Order() const { return EC_GROUP_get0_order(group.get()); }
