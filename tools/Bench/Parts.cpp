@@ -23,7 +23,7 @@ struct TimedRun {
         options.settings.dataFolder = data;
         options.settings.desktop = Desktop;
         options.showWindow = drawn;
-        options.realTime = false;
+        options.realTime = drawn;
         options.host.prepare = std::move(prepare);
         options.beforeFrame = [this] { frames.Begin(); };
         options.afterFrame = [this] { frames.End(); };

@@ -76,6 +76,10 @@ void Painter::PopClip() {
     _surface.SetClip(_clips.back());
 }
 
+bool Painter::IsPreparing() const {
+    return _surface.IsPreparing();
+}
+
 bool Painter::IsVisible(const Rect& rect) const {
     return _clips.back().Overlaps(_toPixels.Bounds(rect));
 }
@@ -133,7 +137,7 @@ void Painter::DrawMesh(const Mesh& mesh, Color tint) {
         const auto indices = rest.first(std::min<std::size_t>(part.indexCount, rest.size()));
         rest = rest.subspan(indices.size());
         const float scale = PixelsPerSpritePixel(mesh, indices, part.sprite.Size(), _toPixels);
-        _surface.SetTexture(part.sprite ? _surface.Textures().Find(*part.sprite.Source(), scale) : nullptr);
+        _surface.SetTexture(part.sprite ? _surface.TextureOf(*part.sprite.Source(), scale) : nullptr);
         for (std::size_t i = 0; i < indices.size(); ++i) {
             const Mesh::Vertex& vertex = mesh.vertices[indices[i]];
             const int added =
@@ -144,13 +148,13 @@ void Painter::DrawMesh(const Mesh& mesh, Color tint) {
 }
 
 bool Painter::Shows(const Rect& rect, Color color) const {
-    return color.a * _opacity >= LeastVisibleAlpha && !rect.IsEmpty() && IsVisible(rect);
+    return (color.a * _opacity >= LeastVisibleAlpha || IsPreparing()) && !rect.IsEmpty() && IsVisible(rect);
 }
 
 void Painter::UseSprite(const Sprite& sprite, Vec2 localSize) {
     const Vec2 pixels = localSize * _toPixels.Scale();
     const float scale = std::max(pixels.x / sprite.Size().x, pixels.y / sprite.Size().y);
-    _surface.SetTexture(_surface.Textures().Find(*sprite.Source(), scale));
+    _surface.SetTexture(_surface.TextureOf(*sprite.Source(), scale));
 }
 
 } // namespace Orvak::Engine

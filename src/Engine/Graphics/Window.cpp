@@ -105,8 +105,20 @@ struct Window::State {
         SDL_ShowWindow(window.get());
     }
 
-    void Paint(const Drawing& draw, const Rect& view, const Rect& viewport, Color background) {
+    void Paint(
+        const Drawing& draw, const Rect& view, const Rect& viewport, Color background, const Drawing& prepare = {}) {
         surface->BeginFrame(background);
+        if (prepare) {
+            surface->SetPreparing(true);
+            const std::unique_ptr<Surface, void (*)(Surface*)> drawing(
+                &*surface, [](Surface* done) { done->SetPreparing(false); });
+            // A screen's size around the screen too, where panels slide in from.
+            const auto around = [](const Rect& area) {
+                return Rect{area.x - area.width, area.y - area.height, area.width * 3, area.height * 3};
+            };
+            Painter painter(*surface, around(view), around(viewport));
+            prepare(painter);
+        }
         Painter painter(*surface, view, viewport);
         draw(painter);
     }
@@ -133,13 +145,17 @@ bool Window::IsVisible() const {
     return _state->options.visible;
 }
 
-void Window::Render(const Drawing& draw) {
+void Window::Render(const Drawing& draw, const Drawing& prepare) {
     if (!IsVisible() || _state->isMinimized) return;
     const Vec2 screen = _state->options.screenSize;
     SDL_Point size{};
     SDL_GetRendererOutputSize(_state->renderer.get(), &size.x, &size.y);
-    _state->Paint(draw, {0, 0, screen.x, screen.y}, Letterbox(screen, size.x, size.y), LetterboxColor);
+    _state->Paint(draw, {0, 0, screen.x, screen.y}, Letterbox(screen, size.x, size.y), LetterboxColor, prepare);
     SDL_RenderPresent(_state->renderer.get());
+}
+
+bool Window::IsPreparing() const {
+    return _state->surface && _state->surface->Textures().IsPreparing();
 }
 
 Picture Window::Capture(const Drawing& draw, const Rect& area, float scale, Color background) {

@@ -35,7 +35,14 @@ public:
     [[nodiscard]] bool IsVisible() const;
 
     /// Draws and shows one frame. Does nothing while the window is invisible or minimised.
-    void Render(const Drawing& draw);
+    ///
+    /// `prepare`, if given, goes first and draws nothing, on the screen and within a screen's size of it: the pictures
+    /// that it would draw there are made on a thread, so that a later frame that draws them finds them at hand, and
+    /// the glyphs of its texts are placed.
+    void Render(const Drawing& draw, const Drawing& prepare = {});
+
+    /// Whether pictures that a `prepare` asked for are still being made.
+    [[nodiscard]] bool IsPreparing() const;
 
     /// Draws the screen rectangle `area` into a picture of `scale` pixels for each of the screen's.
     [[nodiscard]] Picture Capture(

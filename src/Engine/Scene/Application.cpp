@@ -11,6 +11,7 @@
 #include "Engine/Ui/TouchRouter.h"
 
 #include <deque>
+#include <utility>
 
 namespace Orvak::Engine {
 namespace {
@@ -36,6 +37,7 @@ struct Application::State {
     bool covered = false;
     bool hasFocus = true;
     bool quitting = false;
+    bool prepare = false;
 };
 
 Application::Application(Screen screen, Engine::Window* window) : _state(std::make_unique<State>()) {
@@ -92,7 +94,11 @@ void Application::Step(float seconds) {
     scene.StartComponents();
     scene.DestroyDoomedObjects();
     Ui::Canvases::Current().LayOut();
-    Guarded([&] { _state->window->Render([this](Painter& painter) { Draw(painter); }); });
+    const bool prepare = std::exchange(_state->prepare, false);
+    Guarded([&] {
+        _state->window->Render([this](Painter& painter) { Draw(painter); },
+            prepare ? Engine::Window::Drawing([this](Painter& painter) { DrawEverything(painter); }) : nullptr);
+    });
     scene._routines.Resume(Routines::Phase::EndOfFrame);
     scene.DestroyDoomedObjects();
 }
@@ -149,6 +155,21 @@ void Application::Draw(Painter& painter) {
         DrawWorld(painter);
     }
     canvases.DrawOverWorld(painter, cover.overWorld ? cover.object : nullptr);
+}
+
+void Application::DrawEverything(Painter& painter) {
+    const Ui::Canvases& canvases = Ui::Canvases::Current();
+    canvases.DrawBehindWorld(painter);
+    DrawWorld(painter);
+    canvases.DrawOverWorld(painter);
+}
+
+void Application::Prepare() {
+    _state->prepare = true;
+}
+
+bool Application::IsPreparing() const {
+    return _state->prepare || _state->window->IsPreparing();
 }
 
 Picture Application::CaptureScreen(float scale) {

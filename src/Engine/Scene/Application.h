@@ -39,6 +39,14 @@ public:
 
     /// Draws canvases with a negative sort order, then the world, then the other canvases.
     void Draw(Painter& painter);
+    /// Has the next frame also go through all that lies on the screen or within a screen's size of it, what a cover
+    /// hides included, drawing none of it: the texture cache's thread makes the pictures that it shows, and the glyphs
+    /// of its texts are placed. A screen that opens under a cover, or a panel that slides in, then shows without
+    /// making them in the frames that bring it into sight.
+    void Prepare();
+    /// Whether such a frame is still to come, or pictures that it asked for are still being made.
+    [[nodiscard]] bool IsPreparing() const;
+
     [[nodiscard]] Picture CaptureScreen(float scale = 1);
     /// Draws only the subtree of a canvas element, also one that lies off the screen or under a faded parent.
     [[nodiscard]] Picture Capture(Object& element, float scale = 1);
@@ -78,6 +86,8 @@ private:
     friend class Time;
     friend struct Screen;
 
+    /// With no cover left out.
+    void DrawEverything(Painter& painter);
     void ReadInput();
     void RunFixedSteps();
     void SetFocus(bool hasFocus);

@@ -43,7 +43,7 @@ void DrawObject(
         if (const float scale = element->feedback.scale; scale != 1)
             feedback = feedback * Affine::From(element->ScreenRect().Center() * (1 - scale), 0, {scale, scale});
     }
-    if (opacity <= 0) return;
+    if (opacity <= 0 && !painter.IsPreparing()) return;
 
     painter.SetTransform(feedback * object.LocalToWorld());
     if (clipped && element && !element->LocalRect().IsEmpty() &&

@@ -87,6 +87,56 @@ public:
     mutable std::atomic<int> rasterised = 0;
 };
 
+/// Whose first picture, made on the cache's thread, waits until it is let go.
+class HeldSource final : public SpriteSource {
+public:
+    HeldSource() { size = {8, 8}; }
+    [[nodiscard]] int LevelFor(float) const override { return 0; }
+    [[nodiscard]] Picture Rasterize(int) const override {
+        if (rasterised++ == 0) {
+            while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return Picture(8, 8, Colors::White);
+    }
+
+    mutable std::atomic<int> rasterised = 0;
+    std::atomic<bool> released = false;
+};
+
+TEST_F(TextureCacheTest, APreparedSizeIsMadeOnTheThreadAndFoundAtHand) {
+    const auto source = std::make_shared<CountingSource>();
+    EXPECT_FALSE(_cache.IsPreparing());
+    _cache.Prepare(*source, 1);
+    _cache.Prepare(*source, 1);
+    EXPECT_TRUE(_cache.IsPreparing());
+    for (int tries = 0; tries < 2000 && _cache.IsPreparing(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        _cache.EndFrame();
+        _cache.BeginFrame();
+    }
+    EXPECT_FALSE(_cache.IsPreparing());
+    EXPECT_EQ(Width(_cache.Find(*source, 1)), 8);
+    EXPECT_EQ(source->rasterised, 1) << "made once, on the thread";
+}
+
+TEST_F(TextureCacheTest, AFrameThatNeedsAPreparedSizeTooSoonMakesItItselfInsteadOfWaiting) {
+    const auto source = std::make_shared<HeldSource>();
+    _cache.Prepare(*source, 1);
+    while (source->rasterised == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    SDL_Texture* made = _cache.Find(*source, 1);
+    EXPECT_EQ(Width(made), 8);
+    EXPECT_EQ(source->rasterised, 2);
+
+    source->released = true;
+    for (int tries = 0; tries < 2000 && _cache.IsPreparing(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        _cache.EndFrame();
+        _cache.BeginFrame();
+    }
+    EXPECT_FALSE(_cache.IsPreparing());
+    EXPECT_EQ(_cache.Find(*source, 1), made) << "the thread's late picture is not taken in";
+}
+
 TEST_F(TextureCacheTest, ALaterLaunchReadsTheFirstSizeThatAnEarlierOneKept) {
     const Files::TemporaryFolder folder;
     const auto kept = folder.Path() / "pictures";

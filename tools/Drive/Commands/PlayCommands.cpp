@@ -9,6 +9,7 @@
 #include "Game/Tessarin/Levels/FileUtils.h"
 #include "Game/Tessarin/Round/Playfield.h"
 #include "Game/Tessarin/Screens/GameScreen.h"
+#include "Game/Tessarin/Screens/Transition.h"
 #include "Game/Tessarin/Shot/GameLogic.h"
 
 namespace Orvak::Drive {
@@ -17,6 +18,7 @@ namespace {
 using namespace Tessarin;
 
 constexpr double SecondsToWaitForInput = 60;
+constexpr double SecondsToChangeScene = 10;
 
 Playfield& CurrentPlayfield() {
     auto* field = Engine::Scene::Current().Find<Playfield>();
@@ -29,11 +31,19 @@ void EnterLevel(Driver& driver, Arguments& arguments) {
     if (number != Velmora::GameDataControl::RelaxLevelNumber && !FileUtils::FileExists(FileUtils::LevelPath(number))) {
         throw Failure("There is no such level.");
     }
+    const auto isChanging = [] { return !Engine::Scene::Current().FindAll<Transition>().empty(); };
+    if (!driver.WaitUntil([&] { return !isChanging(); }, SecondsToChangeScene)) {
+        throw Failure("The screen does not stop changing.");
+    }
     auto& save = Velmora::GameDataControl::Instance();
     save.SetLastSelectedLevel(number);
     save.SetAvailableColors({});
-    Engine::Scene::Current().Load(GameScreen::SceneName);
-    driver.Step();
+    // As the start popup's Play button goes, so that the level opens as a player sees it open.
+    ScreenTransition::To(ScreenTransition::SceneId::Game).PerformTransition();
+    if (!driver.WaitUntil([&] { return Engine::Scene::Current().Name() == GameScreen::SceneName && !isChanging(); },
+            SecondsToChangeScene)) {
+        throw Failure("The level does not open.");
+    }
 }
 
 /// Returns false if the round has ended instead.
@@ -86,7 +96,8 @@ void Shoot(Driver& driver, Arguments& arguments) {
 }
 
 constexpr Command Table[] = {
-    {"level", "N", "enter a level without the map, once start-up is over; 0 is relax", EnterLevel},
+    {"level", "N", "enter a level without the map, as its Play button does, once start-up is over; 0: relax",
+        EnterLevel},
     {"autoplay", "[SHOTS]", "play well, by touch, until the round ends", Autoplay},
     {"shoot", "DEGREES [SHOTS]", "fire at that angle from the right, when the game allows it", Shoot},
 };

@@ -28,6 +28,7 @@ void Surface::BeginFrame(Color background) {
 }
 
 void Surface::EndFrame() {
+    if (_preparing) return;
     Flush();
     _texture = nullptr;
     // Pages that took new glyphs this frame come with new textures, which its batches draw from instead.
@@ -39,6 +40,12 @@ void Surface::EndFrame() {
     DrawBatches();
     _textures.EndFrame();
     _glyphs.Trim();
+}
+
+SDL_Texture* Surface::TextureOf(const SpriteSource& source, float pixelsPerSpritePixel) {
+    if (!_preparing) return _textures.Find(source, pixelsPerSpritePixel);
+    _textures.Prepare(source, pixelsPerSpritePixel);
+    return nullptr;
 }
 
 void Surface::SetTexture(SDL_Texture* texture) {
@@ -56,15 +63,18 @@ void Surface::SetClip(const Rect& pixels) {
 }
 
 int Surface::AddVertex(Vec2 pixel, Color color, Vec2 uv) {
+    if (_preparing) return 0;
     _vertices.push_back({{pixel.x, pixel.y}, ToSdl(color), {Clamp01(uv.x), Clamp01(1 - uv.y)}});
     return static_cast<int>(_vertices.size()) - 1;
 }
 
 void Surface::AddTriangle(int a, int b, int c) {
+    if (_preparing) return;
     _indices.insert(_indices.end(), {a, b, c});
 }
 
 void Surface::AddQuad(const Affine& toPixels, const Rect& rect, Color color, const Rect& uv) {
+    if (_preparing) return;
     const int first = static_cast<int>(_vertices.size());
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
         AddVertex(toPixels.Point(rect.Min() + rect.Size() * corner), color, uv.Min() + uv.Size() * corner);

@@ -21,6 +21,14 @@ public:
     TextureCache& Textures() { return _textures; }
     GlyphAtlas& Glyphs() { return _glyphs; }
 
+    /// While preparing, a painter draws nothing and its frame does not end: the sprites that it would draw are only
+    /// asked of the texture cache's thread, and the glyphs of its texts are placed.
+    void SetPreparing(bool preparing) { _preparing = preparing; }
+    [[nodiscard]] bool IsPreparing() const { return _preparing; }
+
+    /// The texture that shows the sprite at that scale; none while preparing.
+    SDL_Texture* TextureOf(const SpriteSource& source, float pixelsPerSpritePixel);
+
     void BeginFrame(Color background);
     void EndFrame();
 
@@ -49,6 +57,7 @@ private:
     SDL_Renderer& _renderer;
     TextureCache _textures;
     GlyphAtlas _glyphs;
+    bool _preparing = false;
     SDL_Texture* _texture = nullptr;
     std::optional<SDL_Rect> _clip;
     std::vector<Batch>

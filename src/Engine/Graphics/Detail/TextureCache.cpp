@@ -28,12 +28,7 @@ SDL_Texture* TextureCache::Find(const SpriteSource& source, float pixelsPerSprit
     auto found = _entries.find(key);
     if (found == _entries.end()) {
         if (Entry* standIn = _exact ? nullptr : StandIn(source, key.second)) {
-            if (std::ranges::find(_asked, key) == _asked.end()) {
-                _asked.push_back(key);
-                const std::scoped_lock lock(_mutex);
-                _queue.push_back({source.shared_from_this(), key.second});
-                _wake.notify_one();
-            }
+            Ask(key, source);
             standIn->lastFrame = _frame;
             return standIn->texture.get();
         }
@@ -42,14 +37,29 @@ SDL_Texture* TextureCache::Find(const SpriteSource& source, float pixelsPerSprit
         bool made = false;
         Picture picture = Make(source, key.second, kept, made);
         found = _entries.emplace(key, Create(source, picture)).first;
-        if (made && !kept.empty()) {
-            const std::scoped_lock lock(_mutex);
-            _queue.push_back({source.shared_from_this(), key.second, std::move(picture), true});
-            _wake.notify_one();
-        }
+        if (!kept.empty()) Keep({source.shared_from_this(), key.second, std::move(picture), made});
     }
     found->second.lastFrame = _frame;
     return found->second.texture.get();
+}
+
+void TextureCache::Prepare(const SpriteSource& source, float pixelsPerSpritePixel) {
+    const Key key(&source, source.LevelFor(pixelsPerSpritePixel));
+    if (const auto found = _entries.find(key); found != _entries.end()) {
+        found->second.lastFrame = _frame;
+        return;
+    }
+    if (std::ranges::find(_asked, key) != _asked.end()) return;
+    _preparing.push_back(key);
+    Ask(key, source);
+}
+
+void TextureCache::Ask(const Key& key, const SpriteSource& source) {
+    if (std::ranges::find(_asked, key) != _asked.end()) return;
+    _asked.push_back(key);
+    const std::scoped_lock lock(_mutex);
+    _queue.push_back({source.shared_from_this(), key.second});
+    _wake.notify_one();
 }
 
 void TextureCache::BeginFrame() {
@@ -61,9 +71,13 @@ void TextureCache::BeginFrame() {
     for (Job& job : made) {
         const Key key(job.source.get(), job.level);
         std::erase(_asked, key);
+        std::erase(_preparing, key);
         // A sprite that has gone meanwhile is not drawn again.
-        if (job.source.use_count() > 1 && !_entries.contains(key))
-            _entries.emplace(key, Create(*job.source, job.picture));
+        if (job.source.use_count() > 1 && !_entries.contains(key)) {
+            // Counted as used now, so that a size made for a screen still hidden is not the first to be dropped.
+            _entries.emplace(key, Create(*job.source, job.picture)).first->second.lastFrame = _frame;
+        }
+        Keep(std::move(job));
     }
 }
 
@@ -107,8 +121,11 @@ Picture TextureCache::Make(const SpriteSource& source, int level, const std::str
     return source.Rasterize(level);
 }
 
-void TextureCache::Keep(const std::string& key, const Picture& picture) {
-    if (!key.empty()) _store->Store(key, picture);
+void TextureCache::Keep(Job job) {
+    if (!job.toKeep) return;
+    const std::scoped_lock lock(_mutex);
+    _keeping.push_back(std::move(job));
+    _wake.notify_one();
 }
 
 TextureCache::Entry TextureCache::Create(const SpriteSource& source, const Picture& picture) {
@@ -124,17 +141,23 @@ TextureCache::Entry TextureCache::Create(const SpriteSource& source, const Pictu
 void TextureCache::Work(const std::stop_token& stop) {
     while (true) {
         Job job;
+        bool toMake = false;
         {
             std::unique_lock lock(_mutex);
-            if (!_wake.wait(lock, stop, [this] { return !_queue.empty(); })) return;
-            job = std::move(_queue.front());
-            _queue.pop_front();
+            if (!_wake.wait(lock, stop, [this] { return !_queue.empty() || !_keeping.empty(); })) return;
+            std::deque<Job>& from = _queue.empty() ? _keeping : _queue;
+            toMake = &from == &_queue;
+            job = std::move(from.front());
+            from.pop_front();
         }
         const std::string key = KeyOf(*job.source, job.level);
-        bool made = true;
-        if (!job.onlyKeep) job.picture = Make(*job.source, job.level, key, made);
-        if (made) Keep(key, job.picture);
-        if (job.onlyKeep) continue;
+        if (!toMake) {
+            _store->Store(key, job.picture);
+            continue;
+        }
+        // Kept once the frame has its texture, so that pictures still to make need not wait for the writing.
+        job.picture = Make(*job.source, job.level, key, job.toKeep);
+        job.toKeep = job.toKeep && !key.empty();
         const std::scoped_lock lock(_mutex);
         _made.push_back(std::move(job));
     }

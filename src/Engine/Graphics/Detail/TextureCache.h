@@ -31,6 +31,12 @@ public:
 
     SDL_Texture* Find(const SpriteSource& source, float pixelsPerSpritePixel);
 
+    /// Has the thread make the sprite at that size, unless it is at hand or asked for already: a screen that is still
+    /// hidden then finds its pictures made when it shows. A `Find` before the thread is done makes it at once.
+    void Prepare(const SpriteSource& source, float pixelsPerSpritePixel);
+    /// Whether sizes that `Prepare` asked for are still being made.
+    [[nodiscard]] bool IsPreparing() const { return !_preparing.empty(); }
+
     /// While exact, every sprite is drawn at its own size, made at once if need be and not read from the store nor
     /// written to it: for pictures that are kept.
     void SetExact(bool exact) { _exact = exact; }
@@ -53,17 +59,20 @@ private:
         std::shared_ptr<const SpriteSource> source;
         int level = 0;
         Picture picture;
-        bool onlyKeep = false; ///< Made in the frame already: the thread only keeps it.
+        bool toKeep = false; ///< Rasterised, not read from the store.
     };
 
     /// Of the sizes at hand, the nearest larger one, or else the largest; none if there are none.
     Entry* StandIn(const SpriteSource& source, int level);
+    /// Gives the making of `key` to the thread, once.
+    void Ask(const Key& key, const SpriteSource& source);
     Entry Create(const SpriteSource& source, const Picture& picture);
     /// The key under which the store keeps the source's pictures at `level`; empty if they are not kept.
     [[nodiscard]] std::string KeyOf(const SpriteSource& source, int level) const;
     /// Read from the store, or else rasterised; `made` tells which.
     Picture Make(const SpriteSource& source, int level, const std::string& key, bool& made) const;
-    void Keep(const std::string& key, const Picture& picture);
+    /// Has the thread write the picture to the store, if it was rasterised.
+    void Keep(Job job);
     void Work(const std::stop_token& stop);
 
     SDL_Renderer& _renderer;
@@ -74,12 +83,14 @@ private:
     bool _exact = false;
     std::optional<PictureStore> _store; ///< Written to by the thread alone.
 
-    std::vector<Key> _asked; ///< Given to the thread and not taken in yet.
+    std::vector<Key> _asked;     ///< Given to the thread and not taken in yet.
+    std::vector<Key> _preparing; ///< Those of them that `Prepare` asked for.
     std::mutex _mutex;
     std::condition_variable_any _wake;
-    std::deque<Job> _queue;
+    std::deque<Job> _queue; ///< Sizes to make, which go before keeping any.
     std::vector<Job> _made;
-    std::jthread _thread; ///< Last, so that it stops before the rest goes.
+    std::deque<Job> _keeping; ///< Pictures to write to the store.
+    std::jthread _thread;     ///< Last, so that it stops before the rest goes.
 };
 
 } // namespace Orvak::Engine

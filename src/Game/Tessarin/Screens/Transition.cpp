@@ -21,8 +21,19 @@ Task<> Transition::Run(std::string scene, float duration) {
     co_await Fade(0, 1, duration / 2);
     _leaving = false;
     Engine::Scene::Current().Load(scene);
+    co_await HoldWhilePreparing();
     co_await Fade(1, 0, duration / 2);
     Owner().Parent()->Destroy();
+}
+
+Task<> Transition::HoldWhilePreparing() {
+    Engine::Application& app = Engine::Application::Current();
+    float held = 0;
+    do {
+        app.Prepare();
+        co_await NextFrame();
+        held += Engine::Time::UnscaledDelta();
+    } while (app.IsPreparing() && held < LongestHold);
 }
 
 Task<> Transition::Fade(float from, float to, float seconds) {

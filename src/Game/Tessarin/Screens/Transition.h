@@ -7,7 +7,8 @@
 
 namespace Orvak::Tessarin {
 
-/// Fades a colour in over the whole screen, changes the scene behind it, and fades it out again.
+/// Fades a colour in over the whole screen, changes the scene behind it, and fades it out again once the new scene's
+/// pictures are made.
 class Transition final : public Engine::Component {
 public:
     static constexpr int SortingOrder = 501;
@@ -16,7 +17,13 @@ public:
     static void LoadLevel(std::string scene, float duration, Color color);
 
 private:
+    /// The longest that the cover stays while the next scene's pictures are made.
+    static constexpr float LongestHold = 2;
+
     Task<> Run(std::string scene, float duration);
+    /// Keeps the cover while the texture cache's thread makes the pictures that the scene under it shows, so that its
+    /// first frame in sight need not make them.
+    Task<> HoldWhilePreparing();
     Task<> Fade(float from, float to, float seconds);
 
     bool _leaving = true;

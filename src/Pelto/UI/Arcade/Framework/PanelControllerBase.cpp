@@ -1,5 +1,6 @@
 #include "Pelto/UI/Arcade/Framework/PanelControllerBase.h"
 
+#include "Engine/Scene/Application.h"
 #include "Pelto/Analytics/AnalyticsManager.h"
 #include "Pelto/UI/Arcade/Headers/HeaderControllers.h"
 
@@ -83,6 +84,8 @@ void PanelControllerBase::AnimatePanelIn() {
     _entering = true;
     PanelAboutToShow(false);
     _stackingAnimation.Forward();
+    // Its pictures are made on a thread while it comes in, instead of in the frames that bring each into sight.
+    Engine::Application::Current().Prepare();
 }
 
 void PanelControllerBase::AnimatePanelHidden() {
