@@ -1,9 +1,9 @@
 #include "Base/Files.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 #include <unistd.h>
 
@@ -32,9 +32,17 @@ std::optional<std::string> Read(const fs::path& path) {
     if (fs::is_directory(path, error)) return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return std::move(contents).str();
+    // Read straight into a string of the file's size, which a picture of megabytes would otherwise be copied into
+    // several times over; and then whatever it grew by meanwhile.
+    const auto size = fs::file_size(path, error);
+    std::string contents(error ? 0 : size, '\0');
+    file.read(contents.data(), static_cast<std::streamsize>(contents.size()));
+    contents.resize(static_cast<std::size_t>(file.gcount()));
+    std::array<char, 1 << 16> more{};
+    while (file.read(more.data(), more.size()) || file.gcount() > 0) {
+        contents.append(more.data(), static_cast<std::size_t>(file.gcount()));
+    }
+    return contents;
 }
 
 void WriteAtomic(const fs::path& path, std::string_view contents) {

@@ -22,6 +22,20 @@ TEST(FilesTest, AnAtomicWriteReplacesTheFilePrivatelyAndLeavesNoDraft) {
     EXPECT_EQ(std::distance(fs::recursive_directory_iterator(folder.Path()), {}), 2);
 }
 
+TEST(FilesTest, AFileIsReadWholeWhetherItsSizeIsKnownOrNot) {
+    const TemporaryFolder folder;
+    std::string large(200'000, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7);
+    WriteAtomic(folder.Path() / "large", large);
+    EXPECT_EQ(Read(folder.Path() / "large"), large);
+
+    // The system gives its own files a size of nothing.
+    const auto status = Read("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->starts_with("Name:"));
+    EXPECT_NE(status->find("VmRSS:"), std::string::npos);
+}
+
 TEST(FilesTest, APrivateFolderAndEachFolderMadeForItAreTheOwnersOnlyWhateverTheUmask) {
     const TemporaryFolder folder;
     const mode_t umask = ::umask(0);

@@ -8,6 +8,7 @@
 #include "Engine/Graphics/Painter.h"
 #include "Engine/Graphics/Sprite.h"
 
+#include <future>
 #include <thread>
 #include <utility>
 
@@ -57,10 +58,11 @@ SDL_Point InitialSize(Vec2 screen, Vec2 usable) {
     return {static_cast<int>(fitted.width), static_cast<int>(fitted.height)};
 }
 
-void SetIcon(SDL_Window& window, const Sprite& icon) {
-    if (!icon) return;
-    const Picture picture = icon.Source()->Rasterize(icon.Source()->LevelFor(IconSide / icon.Size().x));
-    SDL_SetWindowIcon(&window, ViewOf(picture).get());
+/// Rasterised on a thread of its own, so that the launch need not wait for it.
+std::future<Picture> MakeIcon(const Sprite& icon) {
+    if (!icon) return {};
+    return std::async(std::launch::async,
+        [icon] { return icon.Source()->Rasterize(icon.Source()->LevelFor(IconSide / icon.Size().x)); });
 }
 
 /// Blending onto a see-through background leaves colours multiplied by their alpha.
@@ -86,6 +88,7 @@ struct Window::State {
     std::string clipboard;
     bool isMinimized = false;
     SteadyClock::time_point lastFrame = SteadyClock::now();
+    std::future<Picture> icon; ///< Set by the first frame that finds it made.
 
     void Open() {
         video.emplace(options.visible);
@@ -101,8 +104,14 @@ struct Window::State {
 
     void Show() {
         SDL_SetWindowMinimumSize(window.get(), 180, 320);
-        if (!options.icon.empty()) SetIcon(*window, Sprite::Load(options.icon));
+        if (!options.icon.empty()) icon = MakeIcon(Sprite::Load(options.icon));
         SDL_ShowWindow(window.get());
+    }
+
+    void SetIconOnceMade() {
+        if (!icon.valid() || icon.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        const Picture picture = icon.get();
+        if (!picture.IsEmpty()) SDL_SetWindowIcon(window.get(), ViewOf(picture).get());
     }
 
     void Paint(
@@ -152,6 +161,7 @@ void Window::Render(const Drawing& draw, const Drawing& prepare) {
     SDL_GetRendererOutputSize(_state->renderer.get(), &size.x, &size.y);
     _state->Paint(draw, {0, 0, screen.x, screen.y}, Letterbox(screen, size.x, size.y), LetterboxColor, prepare);
     SDL_RenderPresent(_state->renderer.get());
+    _state->SetIconOnceMade();
 }
 
 bool Window::IsPreparing() const {
