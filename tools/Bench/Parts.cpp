@@ -125,6 +125,8 @@ void PrepareReturningPlayer(const std::filesystem::path& data) {
     // Drawn, as the player's earlier launches were, so that the data folder keeps the pictures that they made.
     TimedRun run(true, data);
     run.PlayJourney("setup", "at_home.drive");
+    // The home screen comes out from under the fade, as a player sees it.
+    run.Play("setup", "wait 1\n");
     run.driver->Quit();
 }
 

@@ -160,5 +160,20 @@ TEST_F(TextureCacheTest, ALaterLaunchReadsTheFirstSizeThatAnEarlierOneKept) {
     EXPECT_EQ(source->rasterised, 1) << "a picture that is kept is made afresh";
 }
 
+TEST_F(TextureCacheTest, APictureMadeForAScreenThatNeverShowedIsStillKeptForTheNextLaunch) {
+    const Files::TemporaryFolder folder;
+    const auto kept = folder.Path() / "pictures";
+    {
+        TextureCache earlier(*_renderer, kept);
+        const auto source = std::make_shared<CountingSource>();
+        earlier.Prepare(*source, 1);
+        while (source->rasterised == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    TextureCache later(*_renderer, kept);
+    const auto source = std::make_shared<CountingSource>();
+    EXPECT_EQ(Width(later.Find(*source, 1)), 8);
+    EXPECT_EQ(source->rasterised, 0);
+}
+
 } // namespace
 } // namespace Orvak::Engine

@@ -144,7 +144,17 @@ void TextureCache::Work(const std::stop_token& stop) {
         bool toMake = false;
         {
             std::unique_lock lock(_mutex);
-            if (!_wake.wait(lock, stop, [this] { return !_queue.empty() || !_keeping.empty(); })) return;
+            _wake.wait(lock, stop, [this] { return !_queue.empty() || !_keeping.empty(); });
+            if (stop.stop_requested()) {
+                // Nothing made now would be drawn, but what was made is kept for the next launch, also what no frame
+                // took in.
+                _queue.clear();
+                for (Job& made : _made) {
+                    if (made.toKeep) _keeping.push_back(std::move(made));
+                }
+                _made.clear();
+                if (_keeping.empty()) return;
+            }
             std::deque<Job>& from = _queue.empty() ? _keeping : _queue;
             toMake = &from == &_queue;
             job = std::move(from.front());
