@@ -26,10 +26,11 @@ public:
 
     /// Multiplies the alpha of all that is drawn from now on.
     [[nodiscard]] float Opacity() const { return _opacity; }
+    void SetOpacity(float opacity) { _opacity = opacity; }
+
     /// Whether it only goes through what it would draw, so that its pictures are made before they show: it then draws
     /// nothing, and faded-out parts too, which may be fading in.
     [[nodiscard]] bool IsPreparing() const;
-    void SetOpacity(float opacity) { _opacity = opacity; }
 
     /// Narrows the clip to the screen-aligned bounds of the local `rect`.
     void PushClip(const Rect& rect);
