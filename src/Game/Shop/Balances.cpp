@@ -5,7 +5,6 @@
 #include "Game/Save/GameDataControl.h"
 #include "Game/Shop/ShopPopup.h"
 #include "Pelto/Account/CloudAccount.h"
-#include "Pelto/Analytics/PeltoAnalytics.h"
 #include "Pelto/PeltoSDK.h"
 
 namespace Orvak::Velmora {
@@ -45,14 +44,7 @@ void BalanceWidget::Refresh() {
 }
 
 std::optional<int> BalanceWidget::Read() {
-    try {
-        const int balance = Balance();
-        _unreadable = false;
-        return balance;
-    } catch (const std::exception& error) {
-        if (!std::exchange(_unreadable, true)) Pelto::PeltoAnalytics::LogException(error);
-        return std::nullopt;
-    }
+    return _reading([this] { return Balance(); });
 }
 
 void BalanceWidget::OnBuyButtonPressed() {

@@ -2,6 +2,7 @@
 
 #include "Base/Event.h"
 #include "Game/Theme/Theme.h"
+#include "Pelto/Analytics/RepeatedReading.h"
 #include "Pelto/Reactive/Subscription.h"
 
 namespace Orvak::Velmora {
@@ -34,7 +35,7 @@ private:
     Ui::ImageRef _icon;
     Ui::LabelRef _label;
     int _shown = 0;
-    bool _unreadable = false;
+    Pelto::RepeatedReading _reading;
 };
 
 class BuyGemsWidget final : public BalanceWidget {

@@ -8,7 +8,6 @@
 #include "Game/Shop/ShopPopup.h"
 #include "Game/Skills/SkillItem.h"
 #include "Game/Tessarin/Sound/SoundPlayer.h"
-#include "Pelto/Analytics/PeltoAnalytics.h"
 #include "Pelto/Core/OLog.h"
 
 namespace Orvak::Velmora {
@@ -67,13 +66,7 @@ void SkillsButton::OnCreated() {
 }
 
 void SkillsButton::ShowArrow() {
-    try {
-        _arrow->SetActive(SkillsControl::Instance().NewUpgradeAvailable());
-        _unreadable = false;
-    } catch (const std::exception& error) {
-        _arrow->SetActive(false);
-        if (!std::exchange(_unreadable, true)) Pelto::PeltoAnalytics::LogException(error);
-    }
+    _arrow->SetActive(_reading([] { return SkillsControl::Instance().NewUpgradeAvailable(); }).value_or(false));
 }
 
 void SkillsButton::OnApplicationPause(bool) {

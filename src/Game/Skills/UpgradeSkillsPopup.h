@@ -2,6 +2,7 @@
 
 #include "Base/Event.h"
 #include "Game/Tessarin/Screens/Popup.h"
+#include "Pelto/Analytics/RepeatedReading.h"
 
 namespace Orvak::Velmora {
 
@@ -34,7 +35,7 @@ private:
     Ui::ObjectRef _arrow;
     Connection _coinsChanged;
     Connection _skillsUpdated;
-    bool _unreadable = false;
+    Pelto::RepeatedReading _reading;
 };
 
 } // namespace Orvak::Velmora
