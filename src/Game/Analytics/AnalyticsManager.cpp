@@ -14,27 +14,44 @@ namespace {
 using Parameters = std::vector<Pelto::EventParameter>;
 using Tessarin::GameState;
 
-/// Sends the groups of parameters as one list.
-void Send(std::string_view name, std::initializer_list<Parameters> groups = {}) {
+Parameters Joined(std::initializer_list<Parameters> groups) {
     Parameters all;
     for (const Parameters& group : groups) all.insert(all.end(), group.begin(), group.end());
-    Pelto::PeltoAnalytics::LogEvent(name, all);
+    return all;
+}
+
+/// Sends the groups of parameters as one list.
+void Send(std::string_view name, std::initializer_list<Parameters> groups = {}) {
+    Pelto::PeltoAnalytics::LogEvent(name, Joined(groups));
+}
+
+/// A balance that the save cannot give is left out, so that the event still goes and the action that sends it goes
+/// on. The views that show the balance report it.
+template <class Read>
+Parameters Balance(std::string_view name, Read read) {
+    try {
+        return {{name, read()}};
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 Parameters PlayerSnapshot() {
     const GameDataControl& save = GameDataControl::Instance();
-    return {
-        {"balance_lives", save.NumLives()},
-        {"balance_tickets", Pelto::PeltoSDK::Instance().Tickets()},
-        {"balance_coins", save.NumCoins()},
-        {"balance_gems", save.NumGems()},
-        {"level_unlock", save.NextLevel()},
-        {"skill_energyorb_loading_lvl", save.SkillTier(SkillType::EnergyOrbLoading)},
-        {"skill_saveme_lvl", save.SkillTier(SkillType::SaveMe)},
-        {"skill_liveslimit_lvl", save.SkillTier(SkillType::LivesLimit)},
-        {"skill_morecoins_lvl", save.SkillTier(SkillType::MoreCoins)},
-        {"total_rounds_played", save.TotalRoundsPlayed()},
-    };
+    return Joined({
+        Balance("balance_lives", [&] { return save.NumLives(); }),
+        {{"balance_tickets", Pelto::PeltoSDK::Instance().Tickets()}},
+        Balance("balance_coins", [&] { return save.NumCoins(); }),
+        Balance("balance_gems", [&] { return save.NumGems(); }),
+        {
+            {"level_unlock", save.NextLevel()},
+            {"skill_energyorb_loading_lvl", save.SkillTier(SkillType::EnergyOrbLoading)},
+            {"skill_saveme_lvl", save.SkillTier(SkillType::SaveMe)},
+            {"skill_liveslimit_lvl", save.SkillTier(SkillType::LivesLimit)},
+            {"skill_morecoins_lvl", save.SkillTier(SkillType::MoreCoins)},
+            {"total_rounds_played", save.TotalRoundsPlayed()},
+        },
+    });
 }
 
 Parameters BoostersPurchased(int superAim, int rainbowBubble, int horizontalBomb, int circleBomb) {
@@ -76,12 +93,11 @@ Parameters LevelResult(const GameState& state) {
 void LogLevelStart(const GameState& gameState) {
     const GameDataControl& save = GameDataControl::Instance();
     const Parameters start{
-        {"balance_lives", save.NumLives()},
         {"level", save.LastSelectedLevel()},
         {"total_rounds_played", save.TotalRoundsPlayed()},
         {"round_id", gameState.RoundId},
     };
-    Send("level_start", {start});
+    Send("level_start", {Balance("balance_lives", [&] { return save.NumLives(); }), start});
 }
 
 void LogLevelComplete(const GameState& gameState) {
