@@ -73,11 +73,15 @@ Ui::Node BuyLivesPopup::Layout() {
 void BuyLivesPopup::Start() {
     Popup::Start();
     AnalyticsManager::LogViewBuyLives();
+    _livesChecker = CheckForFreeLives::Current();
 }
 
 void BuyLivesPopup::Update() {
-    // The last life may also come back by itself while the popup is open.
-    if (_refillButton->Interactable() && LivesSystem::IsFull()) DisableRefillButton();
+    // The last life may also come back by itself while the popup is open. The count is read through the checker,
+    // which reports one that cannot be read once for all that look at it.
+    if (!_refillButton->Interactable() || !_livesChecker) return;
+    const std::optional<int> lives = _livesChecker->Lives();
+    if (lives && *lives >= LivesSystem::MaxLives()) DisableRefillButton();
 }
 
 void BuyLivesPopup::OnRefillButtonPressed() {

@@ -43,6 +43,7 @@ private:
     Theme::ButtonRef _refillButton;
     Ui::ImageRef _refillButtonImage;
     Effects::Ref _livesParticles;
+    Engine::Handle<CheckForFreeLives> _livesChecker;
 };
 
 } // namespace Orvak::Velmora

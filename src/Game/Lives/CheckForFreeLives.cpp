@@ -56,12 +56,17 @@ void CheckForFreeLives::OnCreated() {
 }
 
 CheckForFreeLives::Subscription CheckForFreeLives::Subscribe(UpdateCallback onUpdated, FinishCallback onFinished) {
-    if (LivesSystem::IsFull()) {
-        onFinished(Save().NumLives());
-    } else {
-        onUpdated(_timeSpan, Save().NumLives());
+    const std::optional<int> lives = Lives();
+    if (lives && *lives >= LivesSystem::MaxLives()) {
+        onFinished(*lives);
+    } else if (lives) {
+        onUpdated(_timeSpan, *lives);
     }
     return {_onCountdownUpdated.Connect(std::move(onUpdated)), _onCountdownFinished.Connect(std::move(onFinished))};
+}
+
+std::optional<int> CheckForFreeLives::Lives() {
+    return _livesReading([] { return Save().NumLives(); });
 }
 
 void CheckForFreeLives::CheckLives() {
@@ -84,8 +89,11 @@ void CheckForFreeLives::Update() {
     _accTime += Engine::Time::Delta();
     if (_accTime < 1) return;
     _accTime = 0;
+    // A count that cannot be read holds the countdown until the save holds one again.
+    const std::optional<int> lives = Lives();
+    if (!lives) return;
     _timeSpan = std::max(_timeSpan - seconds(1), seconds(0));
-    _onCountdownUpdated(_timeSpan, Save().NumLives());
+    _onCountdownUpdated(_timeSpan, *lives);
     if (_timeSpan > seconds(0)) return;
     StopCountdown();
     AddLife();

@@ -3,6 +3,7 @@
 #include "Base/Event.h"
 #include "Base/Time.h"
 #include "Engine/Scene/Component.h"
+#include "Pelto/Analytics/RepeatedReading.h"
 
 namespace Orvak::Velmora {
 
@@ -35,8 +36,12 @@ public:
     /// In seconds. A remote value that is not positive is reported, and the default used.
     static int GetVelmoraLifeInterval();
 
-    /// Reports the present state at once, through one of the two.
+    /// Reports the present state at once, through one of the two, if the count can be read.
     Subscription Subscribe(UpdateCallback onUpdated, FinishCallback onFinished);
+
+    /// The saved count for what looks at it again and again; none while the save holds something else there. All
+    /// that read it so share one report of a count that cannot be read.
+    [[nodiscard]] std::optional<int> Lives();
 
     /// Adds the lives that have come due, and counts down to the next.
     void CheckLives();
@@ -64,6 +69,7 @@ private:
     float _accTime = 0;
     std::chrono::seconds _timeSpan{};
     Connection _skillsUpdated;
+    Pelto::RepeatedReading _livesReading;
 };
 
 } // namespace Orvak::Velmora

@@ -98,8 +98,11 @@ void PurchaseManager::Update() {
     if (sdk.JobRunner().IsBusy()) return;
     const auto& waiting = sdk.CloudAccount().LocalData().Bank().ProductsToProcess();
     for (const std::string& key : waiting.Keys()) {
-        const auto entry = waiting.OptionalProduct(key);
-        const Product* product = entry ? Products::Find(entry->ProductId()) : nullptr;
+        // An entry that cannot be read is passed over, as one of an unknown product is, and reported once.
+        const Product* product = _entryReadings[key]([&] {
+            const auto entry = waiting.OptionalProduct(key);
+            return entry ? Products::Find(entry->ProductId()) : nullptr;
+        }).value_or(nullptr);
         if (!product || !_productProcessingStarted.insert(key).second) continue;
         sdk.JobRunner().Run("process_purchased_product", [=] { return ProcessPurchasedProduct(key, *product); });
         return;

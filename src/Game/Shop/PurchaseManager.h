@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
+#include "Pelto/Analytics/RepeatedReading.h"
 #include "Platform/Store.h"
 
+#include <map>
 #include <set>
 
 namespace Orvak::Velmora {
@@ -31,6 +33,8 @@ private:
     bool _initialized = false;
     /// A key whose job failed is not tried again in this run.
     std::set<std::string> _productProcessingStarted;
+    /// Looked at on every frame, so each reports once while it cannot be read.
+    std::map<std::string, Pelto::RepeatedReading, std::less<>> _entryReadings;
     Connection _purchased;
     Connection _purchaseFailed;
 };

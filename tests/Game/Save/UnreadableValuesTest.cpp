@@ -1,0 +1,112 @@
+#include "Game/Lives/CheckForFreeLives.h"
+#include "Game/Shop/Products.h"
+#include "Pelto/Account/CloudAccount.h"
+#include "support/HomeFixture.h"
+
+#include <fmt/format.h>
+
+namespace Orvak::Velmora {
+namespace {
+
+using namespace testing;
+
+constexpr std::string_view Account = "users/{uid}/games/{game}/account";
+
+/// A stored value that something on the screen reads on every frame or every second, made unreadable.
+struct Case {
+    const char* name;
+    /// Lives below the limit, with the countdown running, as when the popup that sells them can open.
+    bool livesShort;
+    /// Brings the screen where the reader is at work.
+    std::string before;
+    const char* path;
+    const char* badValue;
+    const char* reported;
+    /// What the player still can do, or sees once the value is mended.
+    std::string after;
+    /// Left in the bank's products to process at the end.
+    std::vector<std::string> leftToProcess;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const std::string GemPack = fmt::format(R"({{"productId": "{}"}})", Products::GemPacks[0].id);
+
+class UnreadableValuesTest : public Testing::HomeFixture, public WithParamInterface<Case> {
+protected:
+    static std::vector<std::string> Reports() {
+        std::vector<std::string> reports;
+        for (const auto& crash : Sandbox::World::Current().cloud.CrashReporter().Crashes())
+            reports.push_back(crash.name);
+        return reports;
+    }
+};
+
+TEST_P(UnreadableValuesTest, AreReportedOnceAndTheScreenGoesOn) {
+    const Case& c = GetParam();
+    if (c.livesShort) {
+        Save().SetNumLives(2);
+        Save().SetNextLifeTime(Clock::LocalNow() + Seconds(300.5));
+        CheckForFreeLives::Current()->CheckLives();
+    }
+    Play(c.before);
+    const std::size_t reportsBefore = Reports().size();
+
+    Driver().Allow(c.reported);
+    Play(fmt::format("db set {}/{} {}\n wait 3", Account, c.path, c.badValue));
+    const std::vector<std::string> reports = Reports();
+    ASSERT_EQ(reports.size(), reportsBefore + 1);
+    EXPECT_EQ(reports.back(), c.reported);
+
+    Play(c.after);
+    EXPECT_EQ(Sdk().CloudAccount().LocalData().Bank().ProductsToProcess().Keys(), c.leftToProcess);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, UnreadableValuesTest,
+    Values(
+        Case{
+            .name = "LivesInTheOpenPopup",
+            .livesShort = true,
+            .before = "tap #Lives\n until #BuyLivesPopup",
+            .path = "save/lives",
+            .badValue = R"("many")",
+            .reported = "Could not convert value to int: lives",
+            .after = "tap #BuyLivesPopup/CloseButton\n gone #BuyLivesPopup\n tap #PlayButton\n until #LevelScreen",
+        },
+        Case{
+            .name = "LivesCountingDownOnTheBadge",
+            .livesShort = true,
+            .before = R"(until "04:59")",
+            .path = "save/lives",
+            .badValue = R"({"count": 2})",
+            .reported = "Could not convert value to int: lives",
+            // The countdown held while the count could not be read, and goes on from where it stood.
+            .after = "expect \"04:59\"\n db set users/{uid}/games/{game}/account/save/lives 3\n"
+                     " until \"04:58\" 2\n expect \"3\"",
+        },
+        Case{
+            .name = "ProductWhoseIdIsNoText",
+            .livesShort = false,
+            .before = "db set users/{uid}/games/{game}/account/bank/productsToProcess/b " + GemPack,
+            .path = "bank/productsToProcess/a",
+            .badValue = R"({"productId": 7})",
+            .reported = "Could not convert value to string: productId",
+            .after = "db set users/{uid}/games/{game}/account/bank/productsToProcess/c " + GemPack + "\n wait 1",
+            .leftToProcess = {"a"},
+        },
+        Case{
+            .name = "ProductThatIsNoRecord",
+            .livesShort = false,
+            .before = "wait 0.1",
+            .path = "bank/productsToProcess/a",
+            .badValue = R"("soon")",
+            .reported = "Could not convert value to rawDictionary: a",
+            .after = "db set users/{uid}/games/{game}/account/bank/productsToProcess/c " + GemPack + "\n wait 1",
+            .leftToProcess = {"a"},
+        }),
+    [](const TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace Orvak::Velmora
