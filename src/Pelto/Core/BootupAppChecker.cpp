@@ -1,11 +1,13 @@
 #include "Pelto/Core/BootupAppChecker.h"
 
+#include "Base/Json.h"
 #include "Base/Text.h"
 #include "Pelto/Ads/MediaNetworkControl.h"
 #include "Pelto/Core/GameBootupConfig.h"
 #include "Pelto/Core/OLog.h"
 #include "Pelto/Core/PeltoConfig.h"
 #include "Pelto/Core/PeltoPrivateConfig.h"
+#include "Pelto/Core/StringUtility.h"
 #include "Pelto/Iap/IapService.h"
 #include "Pelto/PeltoCore.h"
 #include "Pelto/Service/Backend.h"
@@ -17,11 +19,16 @@ namespace {
 
 constexpr int TimeoutSeconds = 7;
 
-/// For a reply that is not a success and gives no reason: what it lacks, for the alert to say.
-std::string WhatIsWrong(const BackendReply& reply) {
-    if (!reply.data.IsMap()) return "The reply has no data.";
-    if (reply.status == 0) return "The reply has no status.";
-    return fmt::format("The reply has the status {}.", reply.status);
+constexpr int ShownStatusChars = 40;
+
+/// For a reply that is not a success and gives no reason: the status that it has, or else what it lacks, for the
+/// alert to say.
+std::string WhatIsWrong(const Dynamic& envelope) {
+    const Dynamic& status = envelope["status"];
+    const std::string written = StringUtility::TruncateString(Json::Write(status), ShownStatusChars);
+    if (status.IsNumber()) return fmt::format("The reply has the status {}.", written);
+    if (!status.IsNull()) return fmt::format("The reply has a status that is not a number: {}.", written);
+    return envelope["data"].IsMap() ? "The reply has no status." : "The reply has no data.";
 }
 
 } // namespace
@@ -37,8 +44,9 @@ Task<bool> BootupAppChecker::PerformBootupChecks() {
         .authorized = false,
         .timeout = TimeoutSeconds,
     };
-    const BackendReply reply = co_await Backend::Call(_core, call);
-    if (!reply.IsOk()) throw std::runtime_error(reply.msg.empty() ? WhatIsWrong(reply) : reply.msg);
+    const std::string answer = (co_await Backend::Send(_core, call)).downloadedText;
+    const BackendReply reply = BackendReply::Parse(answer);
+    if (!reply.IsOk()) throw std::runtime_error(reply.msg.empty() ? WhatIsWrong(Json::Parse(answer)) : reply.msg);
 
     const DataObject data(reply.RequiredData());
     const int serverVersion = data.OptionalInt("apiVersion").value_or(0);

@@ -61,12 +61,18 @@ TEST_F(BootupAppCheckerTest, ARefusalFailsWithItsMessageAndLoadsNothing) {
     EXPECT_FALSE(Core().GameBootupConfig().HasNostr());
 }
 
-TEST_F(BootupAppCheckerTest, AFailureWithoutAReasonSaysWhatTheReplyLacks) {
+TEST_F(BootupAppCheckerTest, AFailureWithoutAReasonNamesTheStatusItHasOrWhatItLacks) {
     for (const auto& [body, message] : {
              std::pair(R"({})", "The reply has no data."),
-             {R"({"status": 500})", "The reply has no data."},
-             {R"({"data": {"buildNumber": 1}})", "The reply has no status."},
+             {R"({"status": null})", "The reply has no data."},
+             {R"({"status": 500})", "The reply has the status 500."},
+             {R"({"status": 0, "data": {}})", "The reply has the status 0."},
              {R"({"status": 503, "message": "", "data": {}})", "The reply has the status 503."},
+             {R"({"data": {"buildNumber": 1}})", "The reply has no status."},
+             {R"({"status": "200", "data": {"buildNumber": 1}})",
+                 R"(The reply has a status that is not a number: "200".)"},
+             {R"({"status": true})", "The reply has a status that is not a number: true."},
+             {R"({"status": [200]})", "The reply has a status that is not a number: [200]."},
          }) {
         EXPECT_EQ(FailureOf(CheckAnswered(body)), message) << body;
     }
