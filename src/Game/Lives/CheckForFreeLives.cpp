@@ -48,11 +48,14 @@ int CheckForFreeLives::GetVelmoraLifeInterval() {
 }
 
 void CheckForFreeLives::OnCreated() {
-    if (!Save().HasSetNumLives()) Save().SetNumLives(LivesSystem::MaxLives());
-    CheckLives();
     _skillsUpdated = Save().OnSkillsUpdated.Connect([this](const std::string& type) {
         if (type == SkillType::LivesLimit) StartCountdownIfNeeded();
     });
+    // A count that cannot be read is reported here once for the whole scene, and no life is counted down.
+    const std::optional<bool> hasLives = _livesReading([] { return Save().HasSetNumLives(); });
+    if (!hasLives) return;
+    if (!*hasLives) Save().SetNumLives(LivesSystem::MaxLives());
+    CheckLives();
 }
 
 CheckForFreeLives::Subscription CheckForFreeLives::Subscribe(UpdateCallback onUpdated, FinishCallback onFinished) {

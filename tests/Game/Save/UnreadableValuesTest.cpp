@@ -12,7 +12,8 @@ using namespace testing;
 
 constexpr std::string_view Account = "users/{uid}/games/{game}/account";
 
-/// A stored value that something on the screen reads on every frame or every second, made unreadable.
+/// A stored value that the screen reads again and again, on every frame, every second or in each new scene, made
+/// unreadable.
 struct Case {
     const char* name;
     /// Lives below the limit, with the countdown running, as when the popup that sells them can open.
@@ -22,6 +23,8 @@ struct Case {
     const char* path;
     const char* badValue;
     const char* reported;
+    /// What happens while the value cannot be read.
+    std::string meanwhile = "wait 3";
     /// What the player still can do, or sees once the value is mended.
     std::string after;
     /// Left in the bank's products to process at the end.
@@ -55,7 +58,7 @@ TEST_P(UnreadableValuesTest, AreReportedOnceAndTheScreenGoesOn) {
     const std::size_t reportsBefore = Reports().size();
 
     Driver().Allow(c.reported);
-    Play(fmt::format("db set {}/{} {}\n wait 3", Account, c.path, c.badValue));
+    Play(fmt::format("db set {}/{} {}\n {}", Account, c.path, c.badValue, c.meanwhile));
     const std::vector<std::string> reports = Reports();
     ASSERT_EQ(reports.size(), reportsBefore + 1);
     EXPECT_EQ(reports.back(), c.reported);
@@ -85,6 +88,16 @@ INSTANTIATE_TEST_SUITE_P(Readers, UnreadableValuesTest,
             // The countdown held while the count could not be read, and goes on from where it stood.
             .after = "expect \"04:59\"\n db set users/{uid}/games/{game}/account/save/lives 3\n"
                      " until \"04:58\" 2\n expect \"3\"",
+        },
+        Case{
+            .name = "LivesOfTheNextScreen",
+            .livesShort = false,
+            .before = "wait 0.1",
+            .path = "save/lives",
+            .badValue = R"("many")",
+            .reported = "Could not convert value to int: lives",
+            .meanwhile = "tap #PlayButton\n until #LevelScreen\n wait 3",
+            .after = "tap #ShopButton\n until #ShopPopup",
         },
         Case{
             .name = "ProductWhoseIdIsNoText",
