@@ -149,6 +149,7 @@ TEST_F(WithdrawalsTest, ARepeatAfterThePaymentsEndGetsTheFirstReplyUntilItCanBeA
         {"paid, and a prize won since", false, 5, true, 0, "another"},
         {"paid, a day later", false, 5, false, 24, "zero_balance"},
         {"failed", true, 5, false, 0, "first"},
+        {"failed, and a prize won since", true, 5, true, 0, "another"},
         {"failed, and the client's repeats are over", true, 15, false, 0, "another"},
     };
     for (const Case& each : cases) {

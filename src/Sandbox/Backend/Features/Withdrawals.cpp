@@ -54,26 +54,38 @@ std::string DigestOf(const Request& request) {
     return Crypto::ToHex(Crypto::Sha256(request.path + '\n' + Json::Write(request.body)));
 }
 
+/// Whether the player can claim a prize that the payment did not take: one won since, or any once it has been paid.
+bool HasAnotherClaim(const Backend& backend, const std::string& userId, const Dynamic& taken) {
+    for (const std::string& path : DocumentsOf(backend, "rewards", userId)) {
+        const bool isTaken = std::ranges::count(taken.AsList(), Dynamic(path)) > 0;
+        if (!isTaken && IsClaimable(backend, backend.state.documents.Get(path))) return true;
+    }
+    return false;
+}
+
 /// The first reply again, if this request repeats one that made a payment and may still be that one's repeat. The
 /// client repeats a request whose reply it lost, also after the payment has ended, and must then follow the same
-/// transaction. The request can't say whether it is a repeat, so the same one counts as a new claim once there is
-/// something to claim that its payment did not pay: a prize won since, or, a while after a failure, the same prizes.
+/// transaction. The request can't say whether it is a repeat, so once the payment has ended the same one counts as a
+/// new claim when there is a prize that the payment did not take, and a while after a failure, when its own prizes
+/// can be claimed again.
 std::optional<Reply> Repeat(const Backend& backend, const Request& request) {
     const Dynamic kept = backend.state.ledger.Get(AnswerPath(request.userId, DigestOf(request)));
     if (kept.IsNull() || kept.At("keptUntil").AsTime() <= Clock::UtcNow()) return std::nullopt;
     const Dynamic status =
         backend.state.documents.Get("transactions/" + kept.At("transactionId").AsString() + "/status");
-    if (status == Paid && ClaimableSats(backend, request.userId) > 0) return std::nullopt;
+    if (status != "pending" && HasAnotherClaim(backend, request.userId, kept.At("rewards"))) return std::nullopt;
     return Reply::Ok(kept.At("reply"));
 }
 
 /// Keeps the reply for repeats of the request, for as long as payment services keep such answers.
 Reply Agreed(Backend& backend, const Request& request, const Dynamic& reply) {
+    Tree& ledger = backend.state.ledger;
     const std::string digest = DigestOf(request);
-    backend.state.ledger.Set(PendingPath(request.userId) + "/answer", digest);
-    backend.state.ledger.Set(
-        AnswerPath(request.userId, digest), DynamicMap{{"transactionId", reply["transactionId"]}, {"reply", reply},
-                                                {"keptUntil", Clock::UtcNow() + AnswerLifetime}});
+    ledger.Set(PendingPath(request.userId) + "/answer", digest);
+    ledger.Set(
+        AnswerPath(request.userId, digest), DynamicMap{{"transactionId", reply["transactionId"]},
+                                                {"rewards", ledger.Get(PendingPath(request.userId) + "/rewards")},
+                                                {"reply", reply}, {"keptUntil", Clock::UtcNow() + AnswerLifetime}});
     return Reply::Ok(reply);
 }
 
