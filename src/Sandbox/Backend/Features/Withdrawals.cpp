@@ -54,7 +54,7 @@ std::string DigestOf(const Request& request) {
     return Crypto::ToHex(Crypto::Sha256(request.path + '\n' + Json::Write(request.body)));
 }
 
-/// Whether the player can claim a prize that the payment did not take: one won since, or any once it has been paid.
+/// Whether the player can claim a prize that a payment did not take.
 bool HasAnotherClaim(const Backend& backend, const std::string& userId, const Dynamic& taken) {
     for (const std::string& path : DocumentsOf(backend, "rewards", userId)) {
         const bool isTaken = std::ranges::count(taken.AsList(), Dynamic(path)) > 0;
@@ -63,11 +63,10 @@ bool HasAnotherClaim(const Backend& backend, const std::string& userId, const Dy
     return false;
 }
 
-/// The first reply again, if this request repeats one that made a payment and may still be that one's repeat. The
-/// client repeats a request whose reply it lost, also after the payment has ended, and must then follow the same
-/// transaction. The request can't say whether it is a repeat, so once the payment has ended the same one counts as a
-/// new claim when there is a prize that the payment did not take, and a while after a failure, when its own prizes
-/// can be claimed again.
+/// The first reply again, if this request repeats one that made a payment. The client repeats a request whose reply
+/// it lost, also after the payment has ended, and must then follow the same transaction. Nothing tells a repeat from
+/// the player's next claim with the same wallet, so after the end it is a new claim once a prize has been won since,
+/// and after a failure also once the client's own repeats are over, when `End` lets the answer go.
 std::optional<Reply> Repeat(const Backend& backend, const Request& request) {
     const Dynamic kept = backend.state.ledger.Get(AnswerPath(request.userId, DigestOf(request)));
     if (kept.IsNull() || kept.At("keptUntil").AsTime() <= Clock::UtcNow()) return std::nullopt;
