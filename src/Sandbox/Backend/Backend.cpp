@@ -120,6 +120,10 @@ bool Backend::IsFirstTime(std::string_view scope, std::string_view key) {
     return true;
 }
 
+void Backend::Forget(std::string_view scope, std::string_view key) {
+    state.ledger.Remove(OncePath(scope, key));
+}
+
 Dynamic Backend::Once(std::string_view scope, std::string_view key, const std::function<Dynamic()>& work) {
     // As text, the result keeps its order and its empty members.
     const std::string path = OncePath(scope, key);

@@ -54,6 +54,8 @@ public:
     /// True only the first time that it is asked about this key, which may be any text. Clients repeat requests, so
     /// every credit and debit sits behind this or `Once`.
     bool IsFirstTime(std::string_view scope, std::string_view key);
+    /// Makes the next `IsFirstTime` of this key true again, for work that did not take place after all.
+    void Forget(std::string_view scope, std::string_view key);
     /// Runs `work` the first time, and gives its result again on each repeat of the key.
     Dynamic Once(std::string_view scope, std::string_view key, const std::function<Dynamic()>& work);
 

@@ -59,16 +59,13 @@ std::string Join(std::string_view prefix, std::string_view data) {
 }
 
 std::optional<std::string> Decode(std::string_view prefix, std::string_view text) {
-    const std::string lower = Text::ToLower(text);
-    if (!lower.starts_with(std::string(prefix) + '1')) return std::nullopt;
-    std::string groups;
-    for (const char letter : lower.substr(prefix.size() + 1)) {
-        const std::size_t group = Alphabet.find(letter);
-        if (group == std::string_view::npos) return std::nullopt;
-        groups += static_cast<char>(group);
-    }
-    if (groups.size() < ChecksumLength || Checksum(prefix, groups) != 1) return std::nullopt;
-    return Regroup(groups.substr(0, groups.size() - ChecksumLength), 5, 8);
+    const auto parts = Split(text);
+    if (!parts || parts->prefix != prefix) return std::nullopt;
+    // The bytes end where the groups do: what is left over is less than a group, and zero.
+    const std::size_t padding = parts->groups.size() * 5 % 8;
+    if (padding >= 5 || (!parts->groups.empty() && (parts->groups.back() & ((1 << padding) - 1)) != 0))
+        return std::nullopt;
+    return ToBytes(parts->groups);
 }
 
 std::optional<Parts> Split(std::string_view text) {

@@ -10,7 +10,7 @@ namespace Orvak::Sandbox::Bech32 {
 /// In lower case: Encode("lnurl", address) gives "lnurl1...".
 std::string Encode(std::string_view prefix, std::string_view bytes);
 
-/// Nothing if the text has another prefix or is malformed. Case does not matter.
+/// Nothing if the text has another prefix or is malformed: in mixed case, or with padding bits that are not zero.
 std::optional<std::string> Decode(std::string_view prefix, std::string_view text);
 
 /// A text taken apart: its prefix in lower case, and its 5-bit groups without the checksum.

@@ -18,10 +18,10 @@ constexpr std::int64_t MillisatsPerSat = 1000;
 
 /// Wallets wrap the LNURL in links of different shapes. Empty if there is none.
 std::string FindLnurl(const std::string& url) {
-    const std::string lower = Text::ToLower(url);
-    const std::size_t start = lower.find("lnurl1");
+    // As it stands: an LNURL is in lower or in upper case, and one in mixed case is malformed.
+    const std::size_t start = Text::ToLower(url).find("lnurl1");
     if (start == std::string::npos) return {};
-    return lower.substr(start, lower.find_first_of("&#/", start) - start);
+    return url.substr(start, url.find_first_of("&#/", start) - start);
 }
 
 /// A signed invoice of the app's own node; an invoice of any amount without `millisats`. Everything in it follows

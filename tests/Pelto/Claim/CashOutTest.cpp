@@ -120,7 +120,7 @@ TEST_F(CashOutTest, AnAddressIsPaidAllThatIsClaimableAndThePrizesMoveToTheHistor
     EXPECT_THAT(Events("claim_sats_wallet_1"), SizeIs(1));
     EXPECT_THAT(Reports(), IsEmpty());
 
-    ToAddress();
+    ToAddress("bob@pouch.example");
     EXPECT_EQ(TakeAlert(), Tr("withdraw_service.zero_balance"));
 }
 

@@ -1,4 +1,5 @@
 #include "Base/Crypto.h"
+#include "Base/Text.h"
 #include "Base/Url.h"
 #include "Engine/Graphics/Picture.h"
 #include "Sandbox/Backend/Bech32.h"
@@ -174,9 +175,14 @@ TEST_F(BackendTest, OnlyAWellFormedNostrKeyIsKept) {
     const std::string path = "/api/v0/user/profile/nostr/npub";
     const std::string key = Bech32::Encode("npub", std::string(32, 'k'));
     EXPECT_EQ(Put(path, {{"npub", key}}).json["status"], 200);
-    const Answer refused = Put(path, {{"npub", key + 'q'}});
-    EXPECT_EQ(refused.status, 200);
-    EXPECT_EQ(refused.json["status"], 400);
+    std::string groups = Bech32::ToGroups(std::string(32, 'k'));
+    groups.back() = static_cast<char>(groups.back() | 1);
+    for (const std::string& malformed : {key + 'q', "NPUB1" + key.substr(5), Bech32::Join("npub", groups)}) {
+        const Answer refused = Put(path, {{"npub", malformed}});
+        EXPECT_EQ(refused.status, 200) << malformed;
+        EXPECT_EQ(refused.json["status"], 400) << malformed;
+        EXPECT_EQ(refused.json["message"], "That is not a valid Nostr public key.") << malformed;
+    }
     EXPECT_EQ(Get(path).Data()["npub"], key);
 }
 
@@ -203,6 +209,24 @@ TEST(Bech32Test, AgreesWithTheStandardsExample) {
     const std::string bytes = Crypto::FromHex("00443214c74254b635cf84653a56d7c675be77df").value();
     EXPECT_EQ(Bech32::Encode("abcdef", bytes), text);
     EXPECT_EQ(Bech32::Decode("abcdef", text), bytes);
+}
+
+TEST(Bech32Test, DecodesOnlyTextInOneCaseWithPaddingOfZeros) {
+    const std::string address = "http://127.0.0.1:8080/lightning/v0/lnurl/0ff";
+    const std::string lnurl = Bech32::Encode("lnurl", address);
+    std::string padded = Bech32::ToGroups(address);
+    ASSERT_NE(address.size() * 8 % 5, 0U);
+    padded.back() = static_cast<char>(padded.back() | 1);
+    const std::pair<std::string, bool> texts[] = {
+        {lnurl, true},
+        {Text::ToUpper(lnurl), true},
+        {"LNURL" + lnurl.substr(5), false},
+        {lnurl.substr(0, 20) + Text::ToUpper(lnurl.substr(20)), false},
+        {Bech32::Join("lnurl", padded), false},
+        {Bech32::Join("lnurl", Bech32::ToGroups(address) + std::string(2, '\0')), false},
+    };
+    for (const auto& [text, isRead] : texts)
+        EXPECT_EQ(Bech32::Decode("lnurl", text), isRead ? std::optional(address) : std::nullopt) << text;
 }
 
 TEST_F(BackendTest, TwitterChecksSignatureAndVerifier) {

@@ -203,5 +203,37 @@ TEST(Bolt11Test, RefusesWhatIsNotAnInvoice) {
     EXPECT_NE(Bolt11::Read(WithSignature(CoffeeBeans, forged)).value().payee, ExamplePayee);
 }
 
+/// Ids 2 and 3 say that the x of the signature's point R is r plus the curve's order, which is only a coordinate when
+/// it is below the field's prime: for an r below about 2¹²⁹, and hardly ever for a random one.
+TEST(Bolt11Test, RecoversWithIdsTwoAndThreeOnlyWhereRPlusTheOrderIsACoordinate) {
+    const std::string digest = Crypto::Sha256("signed");
+    const std::string text = Bolt11::Write(Coffee(), ExampleKey);
+    int refused = 0;
+    for (int index = 0; index < 24; ++index) {
+        const std::string compact = Crypto::Sha256("r" + std::to_string(index)) + Crypto::Sha256(std::to_string(index));
+        const int recoveryId = 2 + index % 2;
+        EXPECT_EQ(Secp256k1::Recover(digest, compact, recoveryId), std::nullopt) << index;
+        // Nobody made these, so nobody is paid for them.
+        refused += Bolt11::Read(WithSignature(text, compact + static_cast<char>(recoveryId))) ? 0 : 1;
+    }
+    EXPECT_EQ(refused, 24);
+
+    // A small r whose r + n lies on the curve gives a key that verifies the signature. This S is the lower one.
+    const std::string s = Crypto::Sha256("s");
+    ASSERT_LT(static_cast<unsigned char>(s[0]), 0x7f);
+    int recovered = 0;
+    for (unsigned char r = 1; r < 32; ++r) {
+        const std::string compact = std::string(31, '\0') + static_cast<char>(r) + s;
+        for (const int recoveryId : {2, 3}) {
+            const auto key = Secp256k1::Recover(digest, compact, recoveryId);
+            if (!key) continue;
+            ++recovered;
+            EXPECT_NE(Secp256k1::Recover(digest, compact, recoveryId ^ 1), key);
+            EXPECT_TRUE(Secp256k1::Verify(*key, digest, compact));
+        }
+    }
+    EXPECT_GT(recovered, 0);
+}
+
 } // namespace
 } // namespace Orvak::Sandbox

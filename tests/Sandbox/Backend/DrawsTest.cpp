@@ -94,7 +94,8 @@ TEST_F(DrawsTest, APaymentEndsAfterARestartAndIsNeverRepeated) {
     EXPECT_EQ(Withdraw({{"lightningAddress", "other@pouch.example"}}).json["errorCode"], "transaction_pending");
     Advance(5);
     EXPECT_EQ(State().documents.Get(RewardsOf(ada).at(0))["status"], "withdrawn");
-    EXPECT_EQ(Withdraw().json["errorCode"], "zero_balance");
+    EXPECT_EQ(Withdraw().Data(), first.Data());
+    EXPECT_EQ(Withdraw({{"lightningAddress", "other@pouch.example"}}).json["errorCode"], "zero_balance");
 }
 
 TEST_F(DrawsTest, ADeletedPlayerLeavesTheDrawAndTheBooks) {

@@ -1,5 +1,7 @@
 #include "Base/Crypto.h"
+#include "Base/Runtime.h"
 #include "Base/Text.h"
+#include "Base/Url.h"
 #include "Sandbox/Backend/Bech32.h"
 #include "Sandbox/Backend/Bolt11.h"
 #include "Sandbox/Backend/Features/Rewards.h"
@@ -117,6 +119,7 @@ TEST_F(WithdrawalsTest, ARepeatedRequestGetsTheFirstReplyWhileItsPaymentIsPendin
                 {{"lightningAddress", "ada@pouch.example"}, {"walletId", "pouch"}});
         },
         [&] { return PayInvoice(invoice); },
+        [] { return CreateLnurl(); },
     };
     for (const auto& request : requests) {
         const Answer first = request();
@@ -125,10 +128,88 @@ TEST_F(WithdrawalsTest, ARepeatedRequestGetsTheFirstReplyWhileItsPaymentIsPendin
         Restart();
         EXPECT_EQ(request().Data(), first.Data());
         EXPECT_EQ(PayInvoice(Invoice()).json["errorCode"], "transaction_pending");
-        Advance(5);
-        EXPECT_EQ(request().json["errorCode"], "zero_balance");
+        Advance(200);
         GrantReward(World().backend, _ada, {.title = "Another", .sats = 25});
     }
+}
+
+/// After the payment's end the client may still repeat a request whose reply it lost. The same request is also how a
+/// player claims again, so it is taken for a new claim once there is something new to claim.
+TEST_F(WithdrawalsTest, ARepeatAfterThePaymentsEndGetsTheFirstReplyUntilItCanBeANewClaim) {
+    struct Case {
+        const char* name;
+        bool fails;
+        double secondsBefore; ///< From the first request to the repeat.
+        bool winsAnother;     ///< A prize is won in between.
+        double hoursBefore;
+        const char* repeatGets; ///< "first", "another" transaction, or an error code.
+    };
+    const Case cases[] = {
+        {"paid", false, 5, false, 0, "first"},
+        {"paid, and a prize won since", false, 5, true, 0, "another"},
+        {"paid, a day later", false, 5, false, 24, "zero_balance"},
+        {"failed", true, 5, false, 0, "first"},
+        {"failed, and a prize won since", true, 5, true, 0, "another"},
+        {"failed, and the client's repeats are over", true, 15, false, 0, "another"},
+    };
+    for (const Case& each : cases) {
+        State().ledger.Set("payouts/fail", each.fails);
+        const std::string player = Join(each.name);
+        const auto request = [] {
+            return Post("/lightning/v0/rewards/withdraw/lightning-address",
+                {{"lightningAddress", "ada@pouch.example"}, {"walletId", "pouch"}});
+        };
+        const Answer first = request();
+        ASSERT_EQ(first.status, 200) << each.name;
+        Advance(each.secondsBefore);
+        if (each.winsAnother) GrantReward(World().backend, player, {.title = "Another", .sats = 25});
+        Runtime::Current().Skip(std::chrono::hours(static_cast<int>(each.hoursBefore)));
+
+        const Answer repeat = request();
+        const std::string got = repeat.Data() == first.Data()               ? "first"
+                                : repeat.Data()["transactionId"].IsString() ? "another"
+                                                                            : repeat.json["errorCode"].StringOr();
+        EXPECT_EQ(got, each.repeatGets) << each.name;
+    }
+}
+
+/// The longest text anywhere in the value.
+std::size_t LongestText(const Dynamic& value) {
+    std::size_t longest = value.IsString() ? value.AsString().size() : 0;
+    if (value.IsList())
+        for (const Dynamic& item : value.AsList()) longest = std::max(longest, LongestText(item));
+    if (value.IsMap())
+        for (const auto& [key, item] : value.Entries()) longest = std::max({longest, key.size(), LongestText(item)});
+    return longest;
+}
+
+TEST_F(WithdrawalsTest, APaymentKeepsOnlyWhatTellsARepeatOfItsRequest) {
+    const auto request = [](const std::string& extra) {
+        return Post("/lightning/v0/rewards/withdraw/lightning-address",
+            {{"lightningAddress", "ada@pouch.example"}, {"walletId", "pouch"}, {"note", extra}});
+    };
+    const std::string extra(900'000, 'x');
+    const Answer first = request(extra);
+    ASSERT_EQ(first.status, 200);
+    EXPECT_LE(LongestText(State().ledger.Get("")), Request::LongestText);
+    EXPECT_LE(LongestText(State().documents.Get("")), Request::LongestText);
+    EXPECT_EQ(request(extra).Data(), first.Data());
+    EXPECT_EQ(request(extra + 'x').json["errorCode"], "transaction_pending");
+}
+
+TEST_F(WithdrawalsTest, AnInvoiceWhosePaymentFailedCanBePaidYet) {
+    const std::string invoice = Invoice();
+    State().ledger.Set("payouts/fail", true);
+    EXPECT_EQ(PayInvoice(invoice).status, 200);
+    Advance(15);
+    State().ledger.Set("payouts/fail", false);
+    const Answer again = PayInvoice(invoice);
+    // While it is being paid, it counts as paid.
+    Join("bob");
+    const Answer meanwhile = PayInvoice(invoice);
+    Advance(5);
+    EXPECT_EQ(StatusOf(again), "payment_success");
+    EXPECT_EQ(StatusOf(meanwhile), "invoice_already_paid");
 }
 
 TEST_F(WithdrawalsTest, AnLnurlOffersTheSumAndPaysTheWalletsInvoiceOnce) {
@@ -145,9 +226,22 @@ TEST_F(WithdrawalsTest, AnLnurlOffersTheSumAndPaysTheWalletsInvoiceOnce) {
         return Fetch(callback + "?k1=" + key + "&pr=" + invoice).json;
     };
 
-    EXPECT_EQ(send(k1, Invoice([](auto& invoice) { invoice.millisats = 2'500'000; }))["status"], "ERROR");
-    EXPECT_EQ(send(k1, "lnbc250n1qqqqqq")["status"], "ERROR");
-    EXPECT_EQ(send("f00d", Invoice())["status"], "ERROR");
+    // Every refusal is in the form that wallets read.
+    const std::string refused[] = {
+        callback + "?k1=" + k1 + "&pr=" + Invoice([](auto& invoice) { invoice.millisats = 2'500'000; }),
+        callback + "?k1=" + k1 + "&pr=lnbc250n1qqqqqq",
+        callback + "?k1=" + k1,
+        callback + "?k1=f00d&pr=" + Invoice(),
+        callback + "?pr=" + Invoice(),
+        callback + "?k1=&pr=" + Invoice(),
+        callback + "?k1=" + Url::Escape(k1 + "/..") + "&pr=" + Invoice(),
+    };
+    for (const std::string& url : refused) {
+        const Answer answer = Fetch(url);
+        EXPECT_EQ(answer.status, 200) << url;
+        EXPECT_EQ(answer.json["status"], "ERROR") << url;
+        EXPECT_TRUE(answer.json["reason"].IsString()) << url;
+    }
     EXPECT_EQ(send(k1, Invoice())["status"], "OK");
     const Dynamic used = send(k1, Invoice());
     EXPECT_EQ(used["status"], "ERROR");

@@ -110,10 +110,14 @@ TEST_F(DeviceTest, TheWalletRedeemsOnlyAWellFormedLnurlWithAnInvoiceForItsOffer)
     });
     const std::string link =
         "lightning:" + Text::ToUpper(Bech32::Encode("lnurl", World().backend.address + "/redeem/7"));
-    World().phone.OpenUrl(link + 'Q');
-    Pump();
-    EXPECT_FALSE(World().phone.sheets.Choose("Redeem"));
-    World().phone.sheets.Dismiss();
+    // One with a bad checksum, and one in mixed case, as a link may well be written, are malformed.
+    for (const std::string& malformed : {link + 'Q', link.substr(0, 20) + Text::ToLower(link.substr(20))}) {
+        World().phone.OpenUrl(malformed);
+        Pump();
+        ASSERT_NE(World().phone.sheets.Current(), nullptr) << malformed;
+        EXPECT_EQ(World().phone.sheets.Current()->text, "This is not an LNURL of the sandbox.") << malformed;
+        World().phone.sheets.Dismiss();
+    }
 
     World().phone.OpenUrl(link);
     Choose("Redeem");

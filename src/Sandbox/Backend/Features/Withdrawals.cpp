@@ -1,4 +1,5 @@
 #include "Base/Crypto.h"
+#include "Base/Json.h"
 #include "Base/Text.h"
 #include "Sandbox/Backend/Backend.h"
 #include "Sandbox/Backend/Bech32.h"
@@ -15,6 +16,8 @@ constexpr const char* Paid = "payment_success";
 constexpr const char* LnurlRoute = "/lightning/v0/lnurl/";
 constexpr const char* LnurlCallbackRoute = "/lightning/v0/lnurl-withdraw";
 constexpr std::int64_t MillisatsPerSat = 1000;
+/// How long a client may still repeat a request: payment services keep their answers for a day.
+constexpr TimeSpan AnswerLifetime = std::chrono::hours(24);
 
 /// A payment that has been agreed to. A player has one at most, which the ledger keeps under `PendingPath`.
 struct Payment {
@@ -41,22 +44,47 @@ Dynamic WalletOf(const Backend& backend, const Request& request) {
     return backend.state.database.Get(backend.SettingsPath() + "/wallets/supportedWallets/" + request.Id("walletId"));
 }
 
-/// What a request for a withdrawal asked, to tell a repeat of it.
-Dynamic Asked(const Request& request) {
-    return DynamicMap{{"path", request.path}, {"body", request.body}};
+/// Where the first reply to a request that made a payment waits for the client's repeats of it.
+std::string AnswerPath(const std::string& userId, const std::string& digest) {
+    return PlayerPath(userId) + "/answers/" + digest;
 }
 
-/// The first reply again, if this request is the one that made the player's pending payment. The client sends it
-/// again when that reply was lost, and must then follow the same transaction.
+/// What tells a repeat of a withdrawal request: a digest, since the body may be long and only its sameness counts.
+std::string DigestOf(const Request& request) {
+    return Crypto::ToHex(Crypto::Sha256(request.path + '\n' + Json::Write(request.body)));
+}
+
+/// Whether the player can claim a prize that a payment did not take.
+bool HasAnotherClaim(const Backend& backend, const std::string& userId, const Dynamic& taken) {
+    for (const std::string& path : DocumentsOf(backend, "rewards", userId)) {
+        const bool isTaken = std::ranges::count(taken.AsList(), Dynamic(path)) > 0;
+        if (!isTaken && IsClaimable(backend, backend.state.documents.Get(path))) return true;
+    }
+    return false;
+}
+
+/// The first reply again, if this request repeats one that made a payment. The client repeats a request whose reply
+/// it lost, also after the payment has ended, and must then follow the same transaction. Nothing tells a repeat from
+/// the player's next claim with the same wallet, so after the end it is a new claim once a prize has been won since,
+/// and after a failure also once the client's own repeats are over, when `End` lets the answer go.
 std::optional<Reply> Repeat(const Backend& backend, const Request& request) {
-    const Dynamic pending = backend.state.ledger.Get(PendingPath(request.userId));
-    if (pending.IsNull() || !(pending["request"] == Asked(request))) return std::nullopt;
-    return Reply::Ok(pending["reply"]);
+    const Dynamic kept = backend.state.ledger.Get(AnswerPath(request.userId, DigestOf(request)));
+    if (kept.IsNull() || kept.At("keptUntil").AsTime() <= Clock::UtcNow()) return std::nullopt;
+    const Dynamic status =
+        backend.state.documents.Get("transactions/" + kept.At("transactionId").AsString() + "/status");
+    if (status != "pending" && HasAnotherClaim(backend, request.userId, kept.At("rewards"))) return std::nullopt;
+    return Reply::Ok(kept.At("reply"));
 }
 
-/// Keeps the reply beside the pending payment for a repeat of the request.
+/// Keeps the reply for repeats of the request, for as long as payment services keep such answers.
 Reply Agreed(Backend& backend, const Request& request, const Dynamic& reply) {
-    backend.state.ledger.Update(PendingPath(request.userId), {{"request", Asked(request)}, {"reply", reply}});
+    Tree& ledger = backend.state.ledger;
+    const std::string digest = DigestOf(request);
+    ledger.Set(PendingPath(request.userId) + "/answer", digest);
+    ledger.Set(
+        AnswerPath(request.userId, digest), DynamicMap{{"transactionId", reply["transactionId"]},
+                                                {"rewards", ledger.Get(PendingPath(request.userId) + "/rewards")},
+                                                {"reply", reply}, {"keptUntil", Clock::UtcNow() + AnswerLifetime}});
     return Reply::Ok(reply);
 }
 
@@ -114,9 +142,14 @@ Payment Begin(Backend& backend, const Request& request) {
     return payment;
 }
 
-/// `delay` names a number of seconds in the seed, which the ledger's "payouts" overrides.
+/// The seed's timing and outcome of payments, which the ledger's "payouts" overrides.
+Dynamic Rules(const Backend& backend) {
+    return Overlaid(Seed("Payouts"), backend.state.ledger.Get("payouts"));
+}
+
+/// `delay` names a number of seconds in the rules.
 void EndLater(Backend& backend, const std::string& userId, const std::string& status, std::string_view delay) {
-    const Dynamic rules = Overlaid(Seed("Payouts"), backend.state.ledger.Get("payouts"));
+    const Dynamic rules = Rules(backend);
     const bool fails = status == Paid && rules["fail"].BoolOr();
     const DateTime endsAt = Clock::UtcNow() + Seconds(rules.At(delay).AsDouble());
     backend.state.ledger.Update(
@@ -128,6 +161,17 @@ void End(Backend& backend, const std::string& userId, const Dynamic& pending) {
     const bool isPaid = pending.At("status") == Paid;
     for (const Dynamic& reward : pending.At("rewards").AsList())
         state.documents.Set(reward.AsString() + "/status", isPaid ? "withdrawn" : "withdraw_failed");
+    if (!isPaid) {
+        // The invoice was not paid, so it can be paid yet.
+        if (pending["paymentHash"].IsString()) backend.Forget("invoices", pending["paymentHash"].AsString());
+        // Its prizes can be claimed again, with the same request too: after the client's own repeats, that is the
+        // player's next try.
+        if (pending["answer"].IsString()) {
+            const std::string path = AnswerPath(userId, pending["answer"].AsString()) + "/keptUntil";
+            const DateTime until = Clock::UtcNow() + Seconds(Rules(backend).At("secondsToRepeatFailure").AsDouble());
+            if (state.ledger.Has(path)) state.ledger.Set(path, std::min(state.ledger.Get(path).AsTime(), until));
+        }
+    }
     state.documents.Set("transactions/" + pending.At("transactionId").AsString() + "/status", pending.At("status"));
     if (isPaid) state.database.Set(ProfilePath(userId) + "/hasCashedOut/" + backend.game.gameId, true);
     state.database.Remove(CurrentTransactionPath(userId));
@@ -135,9 +179,14 @@ void End(Backend& backend, const std::string& userId, const Dynamic& pending) {
 }
 
 void EndDuePayments(Backend& backend) {
-    for (const std::string& userId : backend.state.ledger.Keys("players")) {
-        const Dynamic pending = backend.state.ledger.Get(PendingPath(userId));
+    Tree& ledger = backend.state.ledger;
+    for (const std::string& userId : ledger.Keys("players")) {
+        const Dynamic pending = ledger.Get(PendingPath(userId));
         if (!pending.IsNull() && pending.At("endsAt").AsTime() <= Clock::UtcNow()) End(backend, userId, pending);
+        for (const std::string& digest : ledger.Keys(PlayerPath(userId) + "/answers")) {
+            const std::string path = AnswerPath(userId, digest);
+            if (ledger.Get(path + "/keptUntil").AsTime() <= Clock::UtcNow()) ledger.Remove(path);
+        }
     }
 }
 
@@ -166,9 +215,12 @@ Reply WithdrawToInvoice(Backend& backend, const Request& request) {
 
     const Payment payment = Begin(backend, request);
     if (const auto fault = FaultOf(invoice, payment.sats)) RefuseWith(fault->errorCode, fault->message);
-    // The network pays a payment hash once, whatever else differs between two invoices.
-    const bool isFresh = backend.IsFirstTime("invoices", PaymentHashOf(*invoice));
+    // The network pays a payment hash once, whatever else differs between two invoices: while a payment of it is
+    // under way or once one has succeeded.
+    const std::string hash = PaymentHashOf(*invoice);
+    const bool isFresh = backend.IsFirstTime("invoices", hash);
     EndLater(backend, request.userId, isFresh ? Paid : "invoice_already_paid", "secondsToPay");
+    if (isFresh) backend.state.ledger.Set(PendingPath(request.userId) + "/paymentHash", hash);
     return Agreed(backend, request, payment.ReplyData());
 }
 
@@ -191,6 +243,14 @@ Reply CreateLnurl(Backend& backend, const Request& request) {
     throw Refusal(Reply::Json(DynamicMap{{"status", "ERROR"}, {"reason", reason}}));
 }
 
+/// A parameter of a wallet's request, which it reads as an LNURL error when missing.
+const std::string& LnurlParameter(const Request& request, const std::string& name) {
+    const auto found = request.parameters.find(name);
+    if (found == request.parameters.end() || found->second.empty())
+        RefuseLnurl(fmt::format("The {} is missing.", name));
+    return found->second;
+}
+
 /// The player whose unredeemed LNURL holds this secret, which is also the withdrawal's k1.
 std::string OwnerOfSecret(const Backend& backend, const std::string& secret) {
     const Tree& ledger = backend.state.ledger;
@@ -207,7 +267,7 @@ std::int64_t PendingSats(const Backend& backend, const std::string& userId) {
 /// What a wallet fetches from the address inside an LNURL: the fixed amount that it may withdraw, and where to send
 /// its invoice for it.
 Reply OfferLnurlWithdrawal(Backend& backend, const Request& request) {
-    const std::string& secret = request.Parameter("secret");
+    const std::string& secret = LnurlParameter(request, "secret");
     const std::int64_t millisats = PendingSats(backend, OwnerOfSecret(backend, secret)) * MillisatsPerSat;
     return Reply::Json(DynamicMap{
         {"tag", "withdrawRequest"},
@@ -221,13 +281,15 @@ Reply OfferLnurlWithdrawal(Backend& backend, const Request& request) {
 
 /// The wallet's invoice for the withdrawal of `k1`, which pays it and uses the k1 up.
 Reply TakeLnurlInvoice(Backend& backend, const Request& request) {
-    const std::string userId = OwnerOfSecret(backend, request.Parameter("k1"));
+    const std::string userId = OwnerOfSecret(backend, LnurlParameter(request, "k1"));
     const auto text = request.parameters.find("pr");
     const auto invoice = Bolt11::Read(text == request.parameters.end() ? "" : text->second);
     if (const auto fault = FaultOf(invoice, PendingSats(backend, userId))) RefuseLnurl(fault->message);
-    if (!backend.IsFirstTime("invoices", PaymentHashOf(*invoice))) RefuseLnurl("That invoice has already been paid.");
+    const std::string hash = PaymentHashOf(*invoice);
+    if (!backend.IsFirstTime("invoices", hash)) RefuseLnurl("That invoice has already been paid.");
 
     backend.state.ledger.Remove(PendingPath(userId) + "/secret");
+    backend.state.ledger.Set(PendingPath(userId) + "/paymentHash", hash);
     EndLater(backend, userId, Paid, "secondsToPay");
     return Reply::Json(DynamicMap{{"status", "OK"}});
 }
