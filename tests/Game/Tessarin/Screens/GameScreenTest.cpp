@@ -178,7 +178,12 @@ TEST_P(GameScreenOnDeviceTest, TheTopLineAndTheLeavesStayBelowTheTopBarWhileTheB
 INSTANTIATE_TEST_SUITE_P(Screens, GameScreenOnDeviceTest,
     testing::Combine(testing::Values("1170x2340@480", "800x1280@213", "1080x1920@560", "480x854@240", "1080x1800@420",
                          "1536x2048@320", "1200x1600@320", "1600x2560@320", "1080x1920@420"),
-        testing::Values(2, 6, 12)));
+        testing::Values(2, 6, 12)),
+    [](const auto& info) {
+        std::string screen = std::get<0>(info.param);
+        std::ranges::replace_if(screen, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return fmt::format("{}_level{}", screen, std::get<1>(info.param));
+    });
 
 TEST_F(GameScreenTest, RunningOutOffersMoreBubblesAndGivingUpCostsALife) {
     Play("db set users/{uid}/games/{game}/account/bank/hardCurrency 6\n level 902");
