@@ -37,9 +37,9 @@ LevelInfo RoundFixture::MakeLevel(std::string_view board, std::string_view goal,
     return level;
 }
 
-void RoundFixture::Start(LevelInfo level) {
+void RoundFixture::Start(LevelInfo level, std::uint64_t seed) {
     _round.reset();
-    RestartRun();
+    RestartRun(seed);
     _round.emplace(std::move(level));
 }
 

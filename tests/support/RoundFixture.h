@@ -14,7 +14,8 @@ protected:
     /// A board is written in the symbols of level files, with "/" between its rows and without trailing empty slots.
     static Tessarin::LevelInfo MakeLevel(std::string_view board, std::string_view goal = "99 red", int bubbles = 20);
 
-    void Start(Tessarin::LevelInfo level);
+    /// The seed decides the launcher's deals.
+    void Start(Tessarin::LevelInfo level, std::uint64_t seed = RuntimeOptions().seed);
     void Start(std::string_view board, std::string_view goal = "99 red", int bubbles = 20);
 
     /// Loads a colour's symbol, a booster id or "energy" over the launcher's bubble.

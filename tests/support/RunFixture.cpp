@@ -19,8 +19,8 @@ RunFixture::~RunFixture() {
     for (const std::string& line : _log.Lines(LogLevel::Exception)) ADD_FAILURE() << "Exception in the log: " << line;
 }
 
-void RunFixture::RestartRun() {
-    _runtime.emplace(RuntimeOptions{.startTime = Clock::UtcNow(), .dataFolder = DataFolder()});
+void RunFixture::RestartRun(std::uint64_t seed) {
+    _runtime.emplace(RuntimeOptions{.seed = seed, .startTime = Clock::UtcNow(), .dataFolder = DataFolder()});
 }
 
 void RunFixture::Pump() {

@@ -23,7 +23,7 @@ protected:
     [[nodiscard]] CapturedLog& Logged() { return _log; }
 
     /// Ends the run and begins another, with the same data folder and the calendar where it stood.
-    void RestartRun();
+    void RestartRun(std::uint64_t seed = RuntimeOptions().seed);
 
     /// Runs posted work and waits for I/O until there is none of either. The clock stands still.
     static void Pump();

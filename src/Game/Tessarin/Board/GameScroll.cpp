@@ -56,7 +56,8 @@ Task<> GameScroll::RunPass() {
 void GameScroll::ScrollLevel(int rows) {
     const ScreenLayoutInfo& layout = _field.Board().Layout();
     const float line = _field.View().y + _field.View().height * TopPivotHeight;
-    const float pinnedHeight = line - layout.CalculatePosition({}).y;
+    // Where the bar reaches below the line, a board that fits is pinned under the bar instead.
+    const float pinnedHeight = UnderCeiling(line - layout.CalculatePosition({}).y);
 
     _scrolledHeight = UnderCeiling(_scrolledHeight + layout.RowHeight() * static_cast<float>(rows));
     _isScrollDisabled = _scrolledHeight <= pinnedHeight;
@@ -67,10 +68,15 @@ void GameScroll::ScrollLevel(int rows) {
 float GameScroll::UnderCeiling(float height) const {
     if (!_ceiling) return height;
     const Board& board = _field.Board();
-    const float topRow = board.Layout().CalculatePosition({}).y;
-    // Where the top row is in sight, if only its lower half, before or after the move.
-    if (std::min(_scrolledHeight, height) + topRow > *_ceiling) return height;
-    return std::min(height, *_ceiling - board.TopReach());
+    const ScreenLayoutInfo& layout = board.Layout();
+    const float held = *_ceiling - board.TopReach();
+    // A board that is too tall to stand between the bar and the launcher keeps its lowest row where it was, and its
+    // top out of sight, until enough rows are cleared.
+    const int ground = board.Grid().GetGround();
+    const float bottom = layout.CalculatePosition({std::max(ground, 0), 0}).y - layout.TileHeight / 2;
+    const float launcherTop = _field.Launcher().primary.y + layout.TileHeight / 2;
+    if (ground >= 0 && held + bottom < launcherTop) return height;
+    return std::min(height, held);
 }
 
 } // namespace Orvak::Tessarin

@@ -16,8 +16,9 @@ public:
 
     /// Starts from a board that was just built.
     void SetGameInfo();
-    /// The world height under which the top of the board must stay while its top row is in sight: the lower edge of
-    /// what the screen puts over the board. A taller board still starts with its top above it, and comes down.
+    /// The world height under which the top of the board must stay while its rows fit between it and the launcher:
+    /// the lower edge of what the screen puts over the board. A taller board still starts with its top above it, and
+    /// comes down as its rows are cleared.
     void SetCeiling(float height);
     /// Stops the pass and takes the board back to where it began.
     void Reset();
@@ -31,7 +32,7 @@ public:
 private:
     Task<> RunPass();
     void ScrollLevel(int rows);
-    /// `height` for the board's move, lowered where it would lift the top of a board in sight under the ceiling.
+    /// `height` for the board's move, lowered where it would lift the top of a board that fits under the ceiling.
     [[nodiscard]] float UnderCeiling(float height) const;
     void KeepTopInSight();
 

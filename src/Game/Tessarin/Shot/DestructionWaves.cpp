@@ -4,6 +4,7 @@
 #include "Game/Tessarin/Board/Board.h"
 #include "Game/Tessarin/Board/GameScroll.h"
 #include "Game/Tessarin/Board/LevelUtils.h"
+#include "Game/Tessarin/Bubbles/BoosterBubbles.h"
 #include "Game/Tessarin/Bubbles/BubbleFactory.h"
 #include "Game/Tessarin/Bubbles/ColorBubble.h"
 #include "Game/Tessarin/Bubbles/ObstacleBubbles.h"
@@ -53,9 +54,8 @@ void DestructionWaves::DestroyTiles(BubbleList bubbles, Voids voids) {
     std::erase_if(bubbles, [](const Bubble* bubble) { return !bubble->IsOnBoard(); });
     BeginWave(bubbles);
     const BubbleList ordered = SimulatedRingExplodeBubbles(std::move(bubbles));
-    for (Bubble* bubble : ordered) {
-        if (WillPop(*bubble)) _leaving.emplace_back(*bubble);
-    }
+    if (!ordered.empty()) ++_runningWaves;
+    ForeseeLeaving(ordered, voids);
     RingExplodeBubbles(ordered, voids);
     UpdateAvailableColors();
 }
@@ -77,12 +77,53 @@ void DestructionWaves::Reset() {
     _leaving.clear();
     _shouldChainVoids = false;
     _voidCounter = 0;
+    _runningWaves = 0;
 }
 
 void DestructionWaves::BeginWave(const BubbleList& bubbles) {
     _field.Deck().FillEnergyOrb();
     _currentExplodingBubbles.clear();
     for (Bubble* bubble : bubbles) _currentExplodingBubbles.emplace_back(*bubble);
+}
+
+void DestructionWaves::ForeseeLeaving(const BubbleList& wave, Voids voids) {
+    const Level& grid = _field.Board().Grid();
+    const auto isBeside = [&](const Bubble& bubble, BlockerBubbleType type) {
+        return std::ranges::any_of(LevelUtils::GetNeighbours(grid, bubble.Slot()),
+            [&](Bubble* neighbour) { return IsBlocker(neighbour, type); });
+    };
+    BubbleList gone = StillOnBoard(_leaving);
+    // Popped bubbles whose colour a void beside them takes up, so that it stays on the board.
+    BubbleList passedOn;
+    // What the wave pops sets off more: the blasts of its boosters, and the stones beside its colour bubbles.
+    std::vector<std::pair<Bubble*, Voids>> next;
+    for (Bubble* bubble : wave) next.emplace_back(bubble, voids);
+    while (!next.empty()) {
+        const auto [bubble, turnsVoids] = next.back();
+        next.pop_back();
+        if (!bubble->IsOnBoard() || Contains(gone, bubble) || !WillPop(*bubble)) continue;
+        gone.push_back(bubble);
+        if (auto* booster = As<BoosterBubble>(bubble)) {
+            for (Bubble* hit : booster->Resolve(grid, _field.Logic().LastShotBubble()))
+                next.emplace_back(hit, Voids::Transform);
+        } else if (As<ColorBubble>(bubble)) {
+            for (Bubble* neighbour : LevelUtils::GetNeighbours(grid, bubble->Slot())) {
+                if (IsBlocker(neighbour, BlockerBubbleType::Stone)) next.emplace_back(neighbour, Voids::Keep);
+            }
+            if (turnsVoids == Voids::Transform && isBeside(*bubble, BlockerBubbleType::VoidBubble))
+                passedOn.push_back(bubble);
+        }
+    }
+    // Then what hangs loose falls.
+    Level rest = grid;
+    for (const Bubble* bubble : gone) rest.SetTile(bubble->Slot(), nullptr);
+    for (const BubbleList& island : LevelUtils::FindFloatingIslands(rest)) {
+        if (!HangsOnSticky(island)) gone.insert(gone.end(), island.begin(), island.end());
+    }
+    _leaving.clear();
+    for (Bubble* bubble : gone) {
+        if (!Contains(passedOn, bubble)) _leaving.emplace_back(*bubble);
+    }
 }
 
 void DestructionWaves::UpdateAvailableColors() {
@@ -140,11 +181,15 @@ Task<> DestructionWaves::RemoveFloatingBubbles() {
     if (loose.empty()) {
         co_await _field.Logic().NextFrame();
         _field.Logic().CheckGoals();
-        co_return;
+    } else {
+        for (const BubbleRef& bubble : loose) bubble.Get()->PrepareToFall(_field.Fx());
+        co_await _field.Logic().Seconds(FloatingIslandsRemovalDelay);
+        DropTiles(loose);
     }
-    for (const BubbleRef& bubble : loose) bubble.Get()->PrepareToFall(_field.Fx());
-    co_await _field.Logic().Seconds(FloatingIslandsRemovalDelay);
-    DropTiles(loose);
+    // Once every wave is over, whatever was foreseen and is still there stays, and counts again.
+    if (--_runningWaves > 0) co_return;
+    _leaving.clear();
+    UpdateAvailableColors();
 }
 
 std::vector<BubbleRef> DestructionWaves::FindLooseBubbles() const {

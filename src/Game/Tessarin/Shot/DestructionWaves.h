@@ -33,6 +33,8 @@ public:
 
 private:
     void BeginWave(const BubbleList& bubbles);
+    /// Adds what will leave the board with the wave: what it pops, what that sets off, and what falls after.
+    void ForeseeLeaving(const BubbleList& wave, Voids voids);
     void UpdateAvailableColors();
     [[nodiscard]] BubbleList SimulatedRingExplodeBubbles(BubbleList bubbles) const;
     void RingExplodeBubbles(const BubbleList& bubbles, Voids voids);
@@ -46,8 +48,10 @@ private:
     Playfield& _field;
     std::vector<BubbleRef> _currentExplodingBubbles;
     std::vector<BubbleRef> _newBubbles;
-    /// Bubbles of the running waves that have yet to pop.
+    /// Bubbles that the running waves will take off the board, by popping or dropping them, and have yet to.
     std::vector<BubbleRef> _leaving;
+    /// Those that have begun and have yet to drop what they free.
+    int _runningWaves = 0;
     bool _shouldChainVoids = false;
     int _voidCounter = 0;
 };

@@ -1,6 +1,10 @@
 #include "Game/Tessarin/Bubbles/BubbleFactory.h"
 
+#include "Game/Tessarin/Bubbles/ColorBubble.h"
 #include "support/RoundFixture.h"
+
+#include <fmt/format.h>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -32,6 +36,87 @@ TEST_F(BubbleFactoryTest, AVoidThatTakesTheLastColourKeepsItInTheDeck) {
     ASSERT_EQ(BoardText(), "G B");
     EXPECT_THAT(Field().Factory().ShootingDeck().Cards(), UnorderedElementsAre(Blue, Blue, Blue, Green, Green, Green));
 }
+
+/// A shot from the launcher whose waves take the last bubbles of a colour off the board.
+struct LastOfAColour {
+    const char* way;
+    const char* board;
+    /// Any colour will do when there is none.
+    std::optional<ColorBubbleType> shot;
+    Slot slot;
+};
+
+void PrintTo(const LastOfAColour& given, std::ostream* out) {
+    *out << given.way;
+}
+
+class TheNextBubbleTest : public Testing::RoundFixture, public testing::WithParamInterface<LastOfAColour> {
+protected:
+    std::set<std::string_view> ColorsOnBoard() const {
+        std::set<std::string_view> colors;
+        for (Bubble* bubble : Field().Board().Grid().Bubbles()) {
+            if (const auto* colored = As<ColorBubble>(bubble)) colors.insert(NameOf(colored->Type()));
+        }
+        return colors;
+    }
+
+    std::set<std::string_view> ColorsInDeck() const {
+        std::set<std::string_view> colors;
+        for (const ColorBubbleType color : Field().Factory().ShootingDeck().Cards()) colors.insert(NameOf(color));
+        return colors;
+    }
+
+    /// Brings a bubble of that colour into the launcher, if one of its two has it.
+    bool Ready(std::optional<ColorBubbleType> color) {
+        const auto current = [&] { return As<ColorBubble>(Deck().CurrentBubble())->Type(); };
+        if (!color || current() == *color) return true;
+        if (Deck().SecondaryBubble()->Type() != *color) return false;
+        Deck().SwapBubbles();
+        Round().Settle();
+        return current() == *color;
+    }
+};
+
+// The launcher deals the next bubble while the shot's waves are still on their way. The last pop of a wave frees
+// what hangs loose, which falls only then.
+TEST_P(TheNextBubbleTest, IsOfAColourThatIsStillOnTheBoard) {
+    const LastOfAColour& given = GetParam();
+    int trials = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        Start(MakeLevel(given.board, "9 fish"), seed);
+        if (!Ready(given.shot)) continue;
+        ++trials;
+        const ColorBubble* next = Deck().SecondaryBubble();
+        FireAt(given.slot);
+        for (int frame = 0; frame < 100 && Deck().SecondaryBubble() == next; ++frame) Round().Wait(0.02f);
+        const auto dealtFrom = ColorsInDeck();
+        Round().Settle();
+        SCOPED_TRACE(fmt::format("seed {}, board {}", seed, BoardText()));
+        const auto colors = ColorsOnBoard();
+        ASSERT_FALSE(colors.empty());
+        EXPECT_THAT(colors, testing::Contains(NameOf(Deck().SecondaryBubble()->Type())));
+        // Nor was a colour that stays left out.
+        EXPECT_EQ(dealtFrom, colors);
+    }
+    EXPECT_GE(trials, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TheNextBubbleTest,
+    testing::Values(LastOfAColour{"a match pops the last blue", "B B . . G", Blue, {1, 0}},
+        LastOfAColour{"a match drops the last yellow", ". . . R R . . . . G / . . . Y", Red, {0, 2}},
+        LastOfAColour{"a match pops the last yellow and drops the last red", "Y Y . . G / . R", Yellow, {1, 0}},
+        LastOfAColour{"a bomb's blast frees the last yellow", "G G G . b G . . . G / . . . . . G / . . . . . Y",
+            std::nullopt, {1, 3}},
+        LastOfAColour{"a stone that a match breaks held the last yellow", "B B s . G / . . Y", Blue, {1, 0}},
+        LastOfAColour{"a chain of bombs reaches the last yellow", "G . . . . b b b b Y", std::nullopt, {1, 4}},
+        LastOfAColour{
+            "a sticky bubble keeps the red that hangs on it", ". . Y Y . . . . . G / . . g R", Yellow, {0, 1}},
+        LastOfAColour{"a void takes up the last blue", "G v B B B B B", Blue, {1, 6}}),
+    [](const auto& info) {
+        std::string name = info.param.way;
+        std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+        return name;
+    });
 
 TEST_F(BubbleFactoryTest, AnEmptyBoardDealsTheLevelsColours) {
     Start("B B / G", "9 fish");

@@ -5,9 +5,13 @@
 #include "Drive/Target.h"
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Resources/Resources.h"
+#include "Engine/World/Camera.h"
 #include "Game/Save/GameDataControl.h"
 #include "Game/Tessarin/Board/Board.h"
+#include "Game/Tessarin/Board/LevelUtils.h"
+#include "Game/Tessarin/Bot/ShotPaths.h"
 #include "Game/Tessarin/Bubbles/BoosterBubbles.h"
+#include "Game/Tessarin/Bubbles/ColorBubble.h"
 #include "Game/Tessarin/Core/GameConfiguration.h"
 #include "Game/Tessarin/Launcher/PlayerBubbles.h"
 #include "Game/Tessarin/Popups/PausePopup.h"
@@ -104,39 +108,82 @@ TEST_F(GameScreenTest, OnlyTheFirstWinPaysTicketsAndAWorseReplayKeepsTheRecord) 
     EXPECT_FLOAT_EQ(Engine::AudioListener::Volume(), 0.6f);
 }
 
-/// A phone's screen, given as on the command line.
-class GameScreenOnPhoneTest : public GameScreenTest, public testing::WithParamInterface<const char*> {
+/// A level on a device's screen, given as on the command line.
+class GameScreenOnDeviceTest : public GameScreenTest, public testing::WithParamInterface<std::tuple<const char*, int>> {
 protected:
-    GameScreenOnPhoneTest() : GameScreenTest(OnScreen(GetParam())) {}
+    GameScreenOnDeviceTest() : GameScreenTest(OnScreen(std::get<0>(GetParam()))) {}
 
     static Drive::DriverOptions OnScreen(std::string_view screen) {
         Drive::DriverOptions options;
         options.settings.screen = App::ParseScreen(screen).value();
         return options;
     }
+
+    /// The screen height of a world height.
+    static float OnScreen(float height) { return Field().Camera().WorldToScreenPoint({0, height}).y; }
+
+    /// Shoots a bubble that matches nothing into a new row under the lowest one.
+    void AddRow() {
+        const Level& grid = Field().Board().Grid();
+        const int ground = grid.GetGround();
+        for (const ShotPath& path : FindShotPaths(Field())) {
+            if (path.slot.Row <= ground) continue;
+            const BubbleList beside = LevelUtils::GetNeighbours(grid, path.slot);
+            const auto lone = std::ranges::find_if(Field().Info().AvailableColors, [&](ColorBubbleType color) {
+                return std::ranges::none_of(beside, [&](Bubble* bubble) {
+                    const auto* colored = As<ColorBubble>(bubble);
+                    return colored && colored->Type() == color;
+                });
+            });
+            if (lone == Field().Info().AvailableColors.end()) continue;
+            Field().Deck().CreateBoosterColorBubble(*lone, 0);
+            Play(fmt::format("wait 1\n shoot {}\n wait 2", path.angle));
+            return;
+        }
+        FAIL() << "No shot reaches the row under the lowest one.";
+    }
 };
 
-TEST_P(GameScreenOnPhoneTest, TheTopLineAndTheLeavesStayBelowTheTopBarAsTheBoardRises) {
+// The rule the player needs: while the board's rows fit between the bar and the launcher, its top line and the
+// leaves are below the bar wherever the board stands; a board that doesn't fit keeps clear of the launcher.
+TEST_P(GameScreenOnDeviceTest, TheTopLineAndTheLeavesStayBelowTheTopBarWhileTheBoardFits) {
     const auto highest = [](std::string name) {
         const auto found = Drive::Target{.path = {std::move(name)}}.FindAll();
         float top = -1;
         for (const auto& element : found) top = std::max(top, element.screenRect.Max().y);
         return top;
     };
-    // Iron cannot pop, so each shot straight up lengthens the board by a row and lifts it.
-    Play("level 904\n until #LevelGoalsPopup\n wait 2");
+    Play(fmt::format("level {}\n until #LevelGoalsPopup\n wait 2", std::get<1>(GetParam())));
+    const Board& board = Field().Board();
+    const int rows = board.Grid().GetGround() + 1;
     for (int shots = 0; shots <= 2; ++shots) {
-        if (shots > 0) Play("shoot 97\n wait 2");
+        if (shots > 0) AddRow();
         SCOPED_TRACE(shots);
-        EXPECT_EQ(Field().Board().Grid().GetGround(), 5 + shots);
+        ASSERT_EQ(board.Grid().GetGround() + 1, rows + shots);
         const float bar = Drive::Target{.path = {"TopBar"}}.FindAll().at(0).screenRect.Min().y;
-        EXPECT_THAT(highest("TopLine"), testing::AllOf(testing::Gt(0), testing::Le(bar)));
-        EXPECT_THAT(highest("Leaf"), testing::AllOf(testing::Gt(0), testing::Le(bar)));
+        const float launcher = OnScreen(Field().Launcher().primary.y + board.Layout().TileHeight / 2);
+        const float bottom = OnScreen(board.PositionOf({rows + shots - 1, 0}).y - board.Layout().TileHeight / 2);
+        const float top = std::max(highest("TopLine"), highest("Leaf"));
+        ASSERT_GT(top, 0);
+        if (top - bottom <= bar - launcher) {
+            EXPECT_LE(top, bar) << "The board fits, with " << bar - launcher - (top - bottom) << " px to spare.";
+        } else {
+            EXPECT_GE(bottom, launcher) << "The board is too tall for the screen.";
+        }
     }
 }
 
-// The usual tall screen, and a shorter one whose six-row boards start with their leaves under the bar.
-INSTANTIATE_TEST_SUITE_P(Screens, GameScreenOnPhoneTest, testing::Values("1170x2340@480", "1080x1920@420"));
+// The usual tall phone; screens wider for their height or narrow in dp, where a six-row board reaches the bar; 4:3 and
+// 16:10 tablets. Each with the levels that bring in the leaves, which keep to six rows.
+INSTANTIATE_TEST_SUITE_P(Screens, GameScreenOnDeviceTest,
+    testing::Combine(testing::Values("1170x2340@480", "800x1280@213", "1080x1920@560", "480x854@240", "1080x1800@420",
+                         "1536x2048@320", "1200x1600@320", "1600x2560@320", "1080x1920@420"),
+        testing::Values(2, 6, 12)),
+    [](const auto& info) {
+        std::string screen = std::get<0>(info.param);
+        std::ranges::replace_if(screen, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return fmt::format("{}_level{}", screen, std::get<1>(info.param));
+    });
 
 TEST_F(GameScreenTest, RunningOutOffersMoreBubblesAndGivingUpCostsALife) {
     Play("db set users/{uid}/games/{game}/account/bank/hardCurrency 6\n level 902");
