@@ -190,6 +190,31 @@ TEST_F(BackendTest, EveryTextThatIsKeptHasABound) {
     }
 }
 
+TEST_F(BackendTest, OnlyTheWalletsUsedLastAreKept) {
+    Join();
+    const std::string used = "users/" + UserId() + "/profile/usedWallets";
+    const auto use = [](const std::string& id) {
+        return Post("/api/v0/user/wallet/update", {{"walletId", id}, {"walletType", "lnurl"}}).status;
+    };
+    const auto walletId = [](int index) { return fmt::format("w{:04}", index); };
+    for (int index = 0; index < 500; ++index) {
+        ASSERT_EQ(use(walletId(index)), 200);
+        Runtime::Current().Skip(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(use(walletId(0)), 200); // used long ago, and again now
+    std::vector<std::string> expected{walletId(0)};
+    for (int index = 500 - 31; index < 500; ++index) expected.push_back(walletId(index));
+    EXPECT_EQ(State().database.Keys(used), expected);
+
+    // A profile that an earlier build filled is cut down at the next start.
+    State().database.Remove(used);
+    for (int index = 0; index < 2000; ++index)
+        State().database.Set(used + '/' + walletId(index), DynamicMap{{"type", "lnurl"}, {"lastUsed", index}});
+    Restart();
+    EXPECT_EQ(State().database.Keys(used).size(), 32U);
+    EXPECT_EQ(State().database.Keys(used).front(), walletId(2000 - 32));
+}
+
 TEST_F(BackendTest, AdRewardsStopAtTheLimitUntilTheWindowMoves) {
     for (int ad = 0; ad < 6; ++ad) EXPECT_EQ(Post(ClaimPath, Claim(std::to_string(ad))).status, 200);
     EXPECT_EQ(Gems(), 10);
