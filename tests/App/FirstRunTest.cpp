@@ -22,6 +22,8 @@ struct Step {
 struct Program {
     std::string name;
     Host host;
+
+    friend void PrintTo(const Program& program, std::ostream* stream) { *stream << program.name; }
 };
 
 /// Rehearses the steps without a window, to learn where their targets lie on the phone's screen.
