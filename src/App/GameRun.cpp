@@ -36,6 +36,21 @@ GameRun::GameRun(const Settings& settings, bool showWindow, const Host& host) : 
     if (!settings.link.empty()) OpenOnceHeard(settings.link);
 }
 
+void GameRun::Play() {
+    using Kind = Engine::WindowEvent::Kind;
+    float seconds = 0;
+    while (!_application->IsQuitting()) {
+        seconds += _window->WaitForNextFrame(_application->TargetFrameRate());
+        for (Engine::WindowEvent& event : _window->PollEvents()) {
+            // These cannot wait for a frame: as on a phone, none runs in the background.
+            if (event.kind == Kind::Quit) return;
+            if (event.kind == Kind::Restored) _application->SetPaused(false);
+            _application->Send(std::move(event));
+        }
+        if (!_application->IsInBackground()) _application->Step(std::exchange(seconds, 0));
+    }
+}
+
 void GameRun::OpenOnceHeard(const std::string& link) {
     _pendingLink = _application->AfterUpdate.Connect([this, link] {
         if (_application->DeepLinkActivated.IsEmpty()) return;

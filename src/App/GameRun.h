@@ -16,13 +16,15 @@ struct Host {
 };
 
 /// One life of the app, from launch to quit: the engine, the sandbox behind the platform, and the game.
-/// Its owner steps the application.
+/// Its owner steps the application, or lets `Play` do so.
 class GameRun final {
 public:
     /// Throws an error of one line if the assets, the fonts, the data folder or the display are not to be had.
     GameRun(const Settings& settings, bool showWindow, const Host& host = {});
 
     [[nodiscard]] Engine::Application& Application() { return *_application; }
+    /// Steps the application by the real clock and hands it the window's input, until the window closes or it quits.
+    void Play();
 
 private:
     /// The link that launched the app waits until something listens for links.

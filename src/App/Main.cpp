@@ -4,22 +4,6 @@
 namespace Orvak::App {
 namespace {
 
-void Play(Engine::Application& application) {
-    using Kind = Engine::WindowEvent::Kind;
-    Engine::Window& window = application.Window();
-    float seconds = 0;
-    while (!application.IsQuitting()) {
-        seconds += window.WaitForNextFrame(application.TargetFrameRate());
-        for (Engine::WindowEvent& event : window.PollEvents()) {
-            // These cannot wait for a frame: as on a phone, none runs in the background.
-            if (event.kind == Kind::Quit) return;
-            if (event.kind == Kind::Restored) application.SetPaused(false);
-            application.Send(std::move(event));
-        }
-        if (!application.IsInBackground()) application.Step(std::exchange(seconds, 0));
-    }
-}
-
 void Main(int argc, const char* const* argv) {
     Settings settings;
     bool verbose = false;
@@ -31,7 +15,7 @@ void Main(int argc, const char* const* argv) {
 
     Log::SetConsoleLevel(verbose ? LogLevel::Info : LogLevel::Warning);
     GameRun run(settings, true);
-    Play(run.Application());
+    run.Play();
 }
 
 } // namespace

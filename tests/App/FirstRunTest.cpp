@@ -3,6 +3,7 @@
 #include "Drive/Reach.h"
 #include "Drive/Target.h"
 #include "support/ChildProcess.h"
+#include "support/SampleHost/SampleHost.h"
 #include "support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,17 @@ struct Step {
     Vec2 position;
 };
 
+/// A program that plays a game in a window, and what the driver must be given to play the same.
+struct Program {
+    std::string name;
+    Host host;
+
+    friend void PrintTo(const Program& program, std::ostream* stream) { *stream << program.name; }
+};
+
 /// Rehearses the steps without a window, to learn where their targets lie on the phone's screen.
-void Locate(std::span<Step> steps) {
-    Drive::Driver driver;
+void Locate(std::span<Step> steps, const Host& host) {
+    Drive::Driver driver({.host = host});
     for (Step& step : steps) {
         step.position = Drive::Reach(driver, {.text = step.target});
         driver.Tap(step.position);
@@ -45,21 +54,24 @@ void Click(Vec2 position) {
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
-TEST(FirstRunTest, ClickingThroughTheRealWindowSignsInForGood) {
+class FirstRunTest : public testing::TestWithParam<Program> {};
+
+TEST_P(FirstRunTest, ClickingThroughTheRealWindowSignsInForGood) {
     if (std::getenv("SDL_VIDEODRIVER")) GTEST_SKIP() << "Another video driver is forced.";
+    const Program& program = GetParam();
     Step steps[] = {
         {"Job check_dependencies ended", "I agree"},
         {"Job sign_in ended", "Sign in with Google"},
         {"Job sign_in_with_google started", "Ada Fenwick"},
     };
-    Locate(steps);
+    Locate(steps, program.host);
 
     const Files::TemporaryFolder data;
     {
         const Testing::VirtualDisplay display;
         // The time limit ends the log, and with it the wait for a line that never comes.
-        Testing::ChildProcess game(fmt::format("timeout 90 '{}/velmora' --verbose --data '{}' 2>&1",
-            Files::ProgramFolder().string(), data.Path().string()));
+        Testing::ChildProcess game(fmt::format("timeout 90 '{}/{}' --verbose --data '{}' 2>&1",
+            Files::ProgramFolder().string(), program.name, data.Path().string()));
         for (const Step& step : steps) {
             ASSERT_TRUE(ReadUntil(game, step.cue)) << step.cue;
             Click(step.position);
@@ -68,8 +80,12 @@ TEST(FirstRunTest, ClickingThroughTheRealWindowSignsInForGood) {
         EXPECT_EQ(game.Stop(), 0);
     }
 
-    Drive::Driver({.settings = {.dataFolder = data.Path()}}).Run(R"(until "Hi, I'm Spark!")");
+    Drive::Driver({.settings = {.dataFolder = data.Path()}, .host = program.host}).Run(R"(until "Hi, I'm Spark!")");
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, FirstRunTest,
+    testing::Values(Program{"velmora", {}}, Program{"velmora-sample-host", Testing::SampleHost()}),
+    [](const auto& info) { return info.param.name == "velmora" ? "Game" : "SampleHost"; });
 
 } // namespace
 } // namespace Orvak::App

@@ -35,7 +35,13 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        EXPECT_EQ(posix_spawn(&_pid, program.c_str(), &actions, nullptr, arguments.data(), environ), 0);
+        // A killed process removes none of its temporary files, so they go into the folder that the test removes.
+        const std::string temporary = "TMPDIR=" + data.parent_path().string();
+        std::vector<char*> environment{const_cast<char*>(temporary.c_str())};
+        for (char** variable = environ; *variable; ++variable)
+            if (!std::string_view(*variable).starts_with("TMPDIR=")) environment.push_back(*variable);
+        environment.push_back(nullptr);
+        EXPECT_EQ(posix_spawn(&_pid, program.c_str(), &actions, nullptr, arguments.data(), environment.data()), 0);
         posix_spawn_file_actions_destroy(&actions);
     }
     Game(const Game&) = delete;

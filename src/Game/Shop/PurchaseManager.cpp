@@ -34,8 +34,9 @@ Task<> DeliverPurchase(StoreProduct product) {
     AttributionAnalytics::Instance().TrackPurchase(product);
 }
 
+/// Queued, because the store hands over a purchase that is still pending while the start's own jobs run.
 void ProcessPurchase(const StoreProduct& product) {
-    PeltoSDK::Instance().JobRunner().Run("deliver_purchase", [product] { return DeliverPurchase(product); });
+    PeltoSDK::Instance().JobRunner().Schedule("deliver_purchase", [product] { return DeliverPurchase(product); });
 }
 
 void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {

@@ -3,10 +3,13 @@
 #include "Base/Url.h"
 #include "Engine/Graphics/Picture.h"
 #include "Sandbox/Backend/Bech32.h"
+#include "Sandbox/State/StateFile.h"
 #include "support/SandboxFixture.h"
 
 namespace Orvak::Sandbox {
 namespace {
+
+namespace fs = std::filesystem;
 
 class BackendTest : public Testing::SandboxFixture {
 protected:
@@ -17,6 +20,30 @@ protected:
     }
 
     static int Gems() { return State().database.Get(World().backend.BankPath(UserId()) + "/hardCurrency").IntOr(); }
+
+    /// Signed with the game's own key unless another secret is given, as any program on this machine can.
+    static Answer RequestTwitterToken(const std::string& callback, std::string secret = {}) {
+        if (secret.empty()) secret = Seed("ClientKeys")["twitterConsumerSecret"].AsString();
+        const std::string url = World().backend.address + "/oauth/request_token";
+        const Url::Parameters parameters{{"oauth_callback", callback},
+            {"oauth_consumer_key", Seed("ClientKeys")["twitterConsumerKey"].AsString()},
+            {"oauth_signature_method", "HMAC-SHA1"},
+            {"oauth_timestamp", std::to_string(ToUnixSeconds(Clock::UtcNow()))}};
+        const std::string base = "POST&" + Url::Escape(url) + '&' + Url::Escape(Url::BuildQuery(parameters));
+        const std::string signature = Crypto::ToBase64(Crypto::HmacSha1(Url::Escape(secret) + '&', base));
+        std::string header = fmt::format(R"(OAuth oauth_signature="{}")", Url::Escape(signature));
+        for (const auto& [name, value] : parameters) header += fmt::format(R"(,{}="{}")", name, Url::Escape(value));
+        return Send({.method = "POST", .url = url, .headers = {{"Authorization", header}}});
+    }
+
+    /// Picks an account on the authorisation page of "oauth_token=...", and gives the link back to the game, if any.
+    static std::string AuthoriseTwitter(const std::string& token) {
+        std::string link;
+        const Connection links = World().phone.LinkOpened.Connect([&](const std::string& opened) { link = opened; });
+        World().phone.OpenUrl(World().backend.address + "/oauth/authenticate?" + token);
+        Choose("Ben Okoro");
+        return link;
+    }
 };
 
 TEST_F(BackendTest, ABadTokenOrBodyChangesNothing) {
@@ -164,6 +191,31 @@ TEST_F(BackendTest, EveryTextThatIsKeptHasABound) {
     }
 }
 
+TEST_F(BackendTest, OnlyTheWalletsUsedLastAreKept) {
+    Join();
+    const std::string used = "users/" + UserId() + "/profile/usedWallets";
+    const auto use = [](const std::string& id) {
+        return Post("/api/v0/user/wallet/update", {{"walletId", id}, {"walletType", "lnurl"}}).status;
+    };
+    const auto walletId = [](int index) { return fmt::format("w{:04}", index); };
+    for (int index = 0; index < 500; ++index) {
+        ASSERT_EQ(use(walletId(index)), 200);
+        Runtime::Current().Skip(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(use(walletId(0)), 200); // used long ago, and again now
+    std::vector<std::string> expected{walletId(0)};
+    for (int index = 500 - 31; index < 500; ++index) expected.push_back(walletId(index));
+    EXPECT_EQ(State().database.Keys(used), expected);
+
+    // A profile that an earlier build filled is cut down at the next start.
+    State().database.Remove(used);
+    for (int index = 0; index < 2000; ++index)
+        State().database.Set(used + '/' + walletId(index), DynamicMap{{"type", "lnurl"}, {"lastUsed", index}});
+    Restart();
+    EXPECT_EQ(State().database.Keys(used).size(), 32U);
+    EXPECT_EQ(State().database.Keys(used).front(), walletId(2000 - 32));
+}
+
 TEST_F(BackendTest, AdRewardsStopAtTheLimitUntilTheWindowMoves) {
     for (int ad = 0; ad < 6; ++ad) EXPECT_EQ(Post(ClaimPath, Claim(std::to_string(ad))).status, 200);
     EXPECT_EQ(Gems(), 10);
@@ -230,26 +282,12 @@ TEST(Bech32Test, DecodesOnlyTextInOneCaseWithPaddingOfZeros) {
 }
 
 TEST_F(BackendTest, TwitterChecksSignatureAndVerifier) {
-    const std::string url = World().backend.address + "/oauth/request_token";
-    const auto requestToken = [&](const std::string& secret) {
-        const Url::Parameters parameters{{"oauth_callback", "game://back"},
-            {"oauth_consumer_key", Seed("ClientKeys")["twitterConsumerKey"].AsString()},
-            {"oauth_signature_method", "HMAC-SHA1"}, {"oauth_timestamp", std::to_string(ToUnixSeconds(StartTime))}};
-        const std::string base = "POST&" + Url::Escape(url) + '&' + Url::Escape(Url::BuildQuery(parameters));
-        const std::string signature = Crypto::ToBase64(Crypto::HmacSha1(Url::Escape(secret) + '&', base));
-        std::string header = fmt::format(R"(OAuth oauth_signature="{}")", Url::Escape(signature));
-        for (const auto& [name, value] : parameters) header += fmt::format(R"(,{}="{}")", name, Url::Escape(value));
-        return Send({.method = "POST", .url = url, .headers = {{"Authorization", header}}});
-    };
-    EXPECT_EQ(requestToken("wrong").status, 401);
-    const Answer granted = requestToken(Seed("ClientKeys")["twitterConsumerSecret"].AsString());
+    EXPECT_EQ(RequestTwitterToken("game://back", "wrong").status, 401);
+    const Answer granted = RequestTwitterToken("game://back");
     ASSERT_EQ(granted.status, 200) << granted.text;
     const std::string token = "oauth_token=" + Url::ParseQuery(granted.text).at(0).second;
 
-    std::string link;
-    const Connection links = World().phone.LinkOpened.Connect([&](const std::string& opened) { link = opened; });
-    World().phone.OpenUrl(World().backend.address + "/oauth/authenticate?" + token);
-    Choose("Ben Okoro");
+    const std::string link = AuthoriseTwitter(token);
     ASSERT_TRUE(link.starts_with("game://back?" + token));
 
     EXPECT_EQ(Post("/oauth/access_token?" + token + "&oauth_verifier=guess").status, 401);
@@ -257,6 +295,40 @@ TEST_F(BackendTest, TwitterChecksSignatureAndVerifier) {
     const auto user =
         Await(World().cloud.Auth().SignIn(Platform::Credential::Twitter(access.at(0).second, access.at(1).second)));
     EXPECT_EQ(user.providerIds, std::vector<std::string>{"twitter"});
+}
+
+TEST_F(BackendTest, TwitterKeepsAFewShortGrantsForAWhile) {
+    const std::string fits = "game://back?" + std::string(Request::LongestText - 12, 'a');
+    const std::pair<std::string, int> callbacks[] = {
+        {fits, 200}, {fits + 'a', 400}, {fits + std::string(6000, 'a'), 400}};
+    for (const auto& [callback, status] : callbacks)
+        EXPECT_EQ(RequestTwitterToken(callback).status, status) << callback.size();
+
+    // Any program on this machine can ask for grants with the keys that ship with the game.
+    std::vector<std::string> tokens;
+    for (int grant = 0; grant < 1000; ++grant) {
+        const Answer granted = RequestTwitterToken(fits);
+        ASSERT_EQ(granted.status, 200) << granted.text;
+        tokens.push_back("oauth_token=" + Url::ParseQuery(granted.text).at(0).second);
+        Runtime::Current().Skip(std::chrono::milliseconds(10));
+    }
+    Pump();
+    EXPECT_LE(State().ledger.Keys("twitterGrants").size(), 64U);
+    EXPECT_LT(fs::file_size(DataFolder() / StateFile::Name), 512U * 1024);
+    EXPECT_TRUE(AuthoriseTwitter(tokens.back()).starts_with(fits)) << "The latest grant was dropped.";
+    EXPECT_EQ(Get("/oauth/authenticate?" + tokens.front()).status, 403);
+
+    // A grant lasts long enough to choose an account and exchange it, and then runs out.
+    const Answer chosen = RequestTwitterToken("game://back");
+    const Answer left = RequestTwitterToken("game://back");
+    Runtime::Current().Skip(std::chrono::minutes(14));
+    const std::string link = AuthoriseTwitter("oauth_token=" + Url::ParseQuery(chosen.text).at(0).second);
+    ASSERT_TRUE(link.starts_with("game://back?"));
+    const std::string exchange = "/oauth/access_token?" + Url::Parse(link)->query;
+    EXPECT_EQ(Post(exchange).status, 200);
+    Runtime::Current().Skip(std::chrono::minutes(2));
+    EXPECT_EQ(Post(exchange).status, 401);
+    EXPECT_EQ(Get("/oauth/authenticate?oauth_token=" + Url::ParseQuery(left.text).at(0).second).status, 403);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Sandbox/Backend/Features/Leagues.h"
 #include "Sandbox/Backend/Features/Inventory.h"
 #include "support/SandboxFixture.h"
 
@@ -74,6 +75,36 @@ TEST_F(LeaguesTest, RepeatedRequestsDealAndPayARoundOnce) {
     const Dynamic adas = Start("attempt5");
     Join("ben");
     EXPECT_EQ(Finish(adas, 2000).status, 404);
+}
+
+TEST_F(LeaguesTest, AStartKeepsLittleOfItsRequest) {
+    Assign();
+    const std::string megabyte(1'000'000, 'a');
+    const auto kept = [] { return Json::Write(State().ledger.Get("players/" + UserId())).size(); };
+    struct Case {
+        std::string name;
+        DynamicMap body;
+        int status; ///< Of the envelope, as clients read it.
+    };
+    const Case cases[] = {
+        {"a long member", {{"notes", megabyte}}, 200},
+        {"a long intent",
+            {{"intent", DynamicMap{{"type", "dailyGroupAttempt"}, {"attemptId", "attempt4"}, {"notes", megabyte}}}},
+            400},
+        {"a short intent", {{"intent", DynamicMap{{"type", "dailyGroupAttempt"}, {"attemptId", "attempt4"}}}}, 200},
+    };
+    for (const Case& each : cases) {
+        const Answer started = Post("/user/start-round", each.body);
+        EXPECT_EQ(started.json["status"].IntOr(started.status), each.status) << each.name;
+        EXPECT_LT(kept(), 4096U) << each.name;
+        if (each.status == 200) EXPECT_EQ(Post("/user/start-round", each.body).json, started.json) << each.name;
+    }
+
+    // A start that an earlier build kept whole is still known as a repeat.
+    const DynamicMap standard{{"notes", "kept whole"}};
+    const Dynamic dealt = Post("/user/start-round", standard).json;
+    State().ledger.Set("players/" + UserId() + "/lastRound/signature", LeagueDay() + Json::Write(standard));
+    EXPECT_EQ(Post("/user/start-round", standard).json, dealt);
 }
 
 TEST_F(LeaguesTest, OnlyAVipPlaysOutsideAnAttemptsPeriod) {

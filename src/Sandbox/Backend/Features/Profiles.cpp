@@ -3,12 +3,30 @@
 #include "Sandbox/Cloud/Accounts.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace Orvak::Sandbox {
 namespace {
 
+/// A player cashes out to a few of the catalogue's wallets, but the ids are the client's to choose, and every write of
+/// the profile sends all of them to the game.
+constexpr std::size_t MostUsedWallets = 32;
+
 std::string DeviceInfoPath(const std::string& userId) {
     return PlayerPath(userId) + "/deviceInfo";
+}
+
+/// Keeps the wallets used last, and `latest` among them whatever the clock says.
+void ForgetLeastRecentWallets(Tree& database, const std::string& userId, const std::string& latest = {}) {
+    const std::string path = ProfilePath(userId) + "/usedWallets/";
+    const std::vector<std::string> ids = database.Keys(path);
+    if (ids.size() <= MostUsedWallets) return;
+    std::vector<std::tuple<bool, std::int64_t, std::string>> wallets;
+    for (const std::string& id : ids)
+        wallets.emplace_back(id == latest, database.Get(path + id + "/lastUsed").Int64Or(), id);
+    std::ranges::sort(wallets);
+    for (std::size_t index = 0; index < wallets.size() - MostUsedWallets; ++index)
+        database.Remove(path + std::get<std::string>(wallets[index]));
 }
 
 bool IsNameTaken(const Backend& backend, const std::string& name) {
@@ -61,7 +79,9 @@ Reply UpdateUsedWallet(Backend& backend, const Request& request) {
     if (type != "lnurl" && type != "lnaddress" && type != "lninvoice") Refuse(400, "Unknown wallet type");
     DynamicMap wallet{{"type", type}, {"lastUsed", Backend::Now()}};
     if (type == "lnaddress") wallet.Set("lightningAddress", request.String("lightningAddress", Request::LongestText));
-    backend.state.database.Set(ProfilePath(request.userId) + "/usedWallets/" + request.Id("walletId"), wallet);
+    const std::string& id = request.Id("walletId");
+    backend.state.database.Set(ProfilePath(request.userId) + "/usedWallets/" + id, wallet);
+    ForgetLeastRecentWallets(backend.state.database, request.userId, id);
     return Reply::Ok();
 }
 
@@ -96,6 +116,9 @@ Reply MergeAccounts(Backend& backend, const Request& request) {
 } // namespace
 
 void AddProfiles(Backend& backend) {
+    // Earlier builds kept every wallet.
+    for (const std::string& userId : backend.state.database.Keys("users"))
+        ForgetLeastRecentWallets(backend.state.database, userId);
     backend.Route("GET", "/api/v0/user/profile", ReadProfile);
     backend.Route("POST", "/api/v0/user/profile/initialise", Initialise);
     backend.Route("POST", "/api/v0/user/profile/update", UpdateProfile);

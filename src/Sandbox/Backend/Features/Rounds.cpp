@@ -1,5 +1,7 @@
 #include "Sandbox/Backend/Features/Rounds.h"
 
+#include "Base/Crypto.h"
+#include "Base/Json.h"
 #include "Sandbox/Backend/Backend.h"
 #include "Sandbox/Backend/Features.h"
 #include "Sandbox/Backend/Features/Draws.h"
@@ -39,12 +41,22 @@ Reply Deal(const Backend& backend, const std::string& roundId, const Dynamic& co
     return Reply::Envelope(200, 200, "Success", deal);
 }
 
+/// Tells a repeat from another start. A digest, because the request may be as long as a body can be.
+std::string SignatureOf(const Request& request) {
+    return LeagueDay() + ':' + Crypto::ToHex(Crypto::Sha256(request.text));
+}
+
+bool IsRepeat(const Dynamic& last, const Request& request) {
+    const std::string kept = last["signature"].StringOr();
+    // Earlier builds kept the day and the whole request.
+    return kept == SignatureOf(request) || kept == LeagueDay() + request.text;
+}
+
 /// The same request on the same day, while its round is still open, is a repeat and gets that round again.
 Reply StartRound(Backend& backend, const Request& request) {
     Tree& ledger = backend.state.ledger;
-    const std::string signature = LeagueDay() + request.text;
     const Dynamic last = ledger.Get(LastRoundPath(request.userId));
-    if (last["signature"].StringOr() == signature) {
+    if (IsRepeat(last, request)) {
         const std::string& roundId = last.At("id").AsString();
         return Deal(backend, roundId, ledger.Get(OpenRoundPath(request.userId, roundId) + "/context"));
     }
@@ -53,11 +65,13 @@ Reply StartRound(Backend& backend, const Request& request) {
             200, 200, "Cooldown", DynamicMap{{"cooldownSeconds", std::ceil(static_cast<double>(wait) / 1000)}});
     }
 
+    if (Json::Write(request.body["intent"]).size() > Request::LongestText)
+        Refuse(400, fmt::format("\"intent\" must be at most {} bytes long", Request::LongestText));
     Round round{backend.state.NewId("round"), request.userId, request.body["intent"]};
     if (const RoundPurpose* purpose = PurposeOf(round.intent)) round.context = purpose->start(backend, round);
     ledger.Set(OpenRoundPath(round.userId, round.id),
         DynamicMap{{"startedAt", Backend::Now()}, {"intent", round.intent}, {"context", round.context}});
-    ledger.Set(LastRoundPath(round.userId), DynamicMap{{"id", round.id}, {"signature", signature}});
+    ledger.Set(LastRoundPath(round.userId), DynamicMap{{"id", round.id}, {"signature", SignatureOf(request)}});
     return Deal(backend, round.id, round.context);
 }
 

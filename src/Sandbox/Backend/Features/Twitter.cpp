@@ -5,12 +5,18 @@
 #include "Sandbox/Backend/Features.h"
 #include "Sandbox/Cloud/Accounts.h"
 
+#include <algorithm>
+
 namespace Orvak::Sandbox {
 namespace {
 
 using Parameters = std::map<std::string, std::string>;
 
 constexpr std::int64_t MaxClockSkewSeconds = 3600;
+/// A player needs one grant for each sign-in, and anyone on this machine can ask for more without a key of their own.
+constexpr std::size_t MostGrants = 64;
+/// Time enough to choose an account on the authorisation page, and for the client to repeat the exchange.
+constexpr std::int64_t GrantLifetimeMilliseconds = 15 * 60 * 1000;
 
 std::string NewToken() {
     return Crypto::ToHex(Crypto::SecureBytes(16));
@@ -18,6 +24,26 @@ std::string NewToken() {
 
 std::string GrantPath(const std::string& requestToken) {
     return "twitterGrants/" + requestToken;
+}
+
+bool IsLive(const Dynamic& grant) {
+    return !grant.IsNull() && Backend::Now() - grant["madeAt"].Int64Or() < GrantLifetimeMilliseconds;
+}
+
+/// Forgets the grants that have run out, and the oldest beyond the bound, to leave room for one more.
+void ForgetOldGrants(Tree& ledger) {
+    std::vector<std::pair<std::int64_t, std::string>> live;
+    for (const std::string& token : ledger.Keys("twitterGrants")) {
+        const Dynamic grant = ledger.Get(GrantPath(token));
+        if (IsLive(grant))
+            live.emplace_back(grant["madeAt"].Int64Or(), token);
+        else
+            ledger.Remove(GrantPath(token));
+    }
+    if (live.size() < MostGrants) return;
+    std::ranges::sort(live);
+    for (std::size_t index = 0; index <= live.size() - MostGrants; ++index)
+        ledger.Remove(GrantPath(live[index].second));
 }
 
 Reply Form(const Url::Parameters& fields) {
@@ -61,9 +87,13 @@ Reply RequestToken(Backend& backend, const Request& request) {
         MaxClockSkewSeconds)
         Refuse(401, "The timestamp is out of bounds");
     if (!Url::Parse(value("oauth_callback"))) Refuse(400, "The callback is not an address");
+    if (value("oauth_callback").size() > Request::LongestText)
+        Refuse(400, fmt::format("The callback is longer than {} bytes", Request::LongestText));
 
+    ForgetOldGrants(backend.state.ledger);
     const std::string token = NewToken();
-    backend.state.ledger.Set(GrantPath(token) + "/callback", value("oauth_callback"));
+    backend.state.ledger.Set(
+        GrantPath(token), DynamicMap{{"callback", value("oauth_callback")}, {"madeAt", Backend::Now()}});
     return Form({{"oauth_token", token}, {"oauth_token_secret", NewToken()}, {"oauth_callback_confirmed", "true"}});
 }
 
@@ -72,7 +102,7 @@ Reply Authenticate(Backend& backend, const Request& request) {
     Tree& ledger = backend.state.ledger;
     const std::string& token = request.Parameter("oauth_token");
     const Dynamic grant = ledger.Get(GrantPath(token));
-    if (grant.IsNull() || grant.Has("user")) Refuse(403, "This sign-in link is no longer valid.");
+    if (!IsLive(grant) || grant.Has("user")) Refuse(403, "This sign-in link is no longer valid.");
     const auto redirect = [&](const Url::Parameters& query) {
         return Reply::Ok(DynamicMap{{"redirect", grant.At("callback").AsString() + '?' + Url::BuildQuery(query)}});
     };
@@ -91,7 +121,8 @@ Reply Authenticate(Backend& backend, const Request& request) {
 /// A grant is not used up, because the client repeats this request when the reply is lost.
 Reply AccessToken(Backend& backend, const Request& request) {
     const Dynamic grant = backend.state.ledger.Get(GrantPath(request.Parameter("oauth_token")));
-    if (!Crypto::ConstantTimeEquals(grant["verifier"].StringOr(), request.Parameter("oauth_verifier")))
+    if (!IsLive(grant) ||
+        !Crypto::ConstantTimeEquals(grant["verifier"].StringOr(), request.Parameter("oauth_verifier")))
         Refuse(401, "The token or the verifier is wrong");
     const std::string& handle = grant.At("user").AsString();
     const auto credential = backend.accounts.IssueCredential(Platform::ProviderId::Twitter, handle);
