@@ -239,10 +239,9 @@ TEST_F(HttpServerTest, ThePlayerIsAnsweredWithinASecondWhateverOtherClientsDo) {
     for (auto& connection : idle) connection = std::make_unique<RawConnection>();
     std::vector<std::unique_ptr<RawConnection>> slow(64);
     for (auto& connection : slow) connection = std::make_unique<RawConnection>();
-    std::atomic<bool> isDone = false;
-    std::thread trickle([&] {
+    const std::jthread trickle([&](const std::stop_token& stop) {
         const std::string request = GetHead + "X-Padding: " + std::string(100, 'x');
-        for (std::size_t at = 0; at < request.size() && !isDone; ++at) {
+        for (std::size_t at = 0; at < request.size() && !stop.stop_requested(); ++at) {
             for (auto& connection : slow) connection->Send(request.substr(at, 1));
             std::this_thread::sleep_for(100ms);
         }
@@ -257,8 +256,6 @@ TEST_F(HttpServerTest, ThePlayerIsAnsweredWithinASecondWhateverOtherClientsDo) {
         EXPECT_EQ(Get("/getIP").status, 200);
         EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
     }
-    isDone = true;
-    trickle.join();
 }
 
 } // namespace
