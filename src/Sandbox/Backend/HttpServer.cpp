@@ -13,7 +13,6 @@
 #include <mutex>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <set>
 #include <sys/socket.h>
 #include <thread>
@@ -27,9 +26,10 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::size_t MaxBodySize = 1 << 20;
-/// What a connection may hold of its request line and headers: the request line and all headers together get 414 or
-/// 431 past it, so that however a client floods them, a connection takes no more than this.
+/// What a connection may hold of its request line and headers together, which get 414 or 431 past it, so that however
+/// a client floods them they take no more than this.
 constexpr std::size_t ConnectionMemory = 32 * 1024;
+/// Many times what any client sends.
 constexpr std::size_t MaxHeaders = 100;
 /// Far below the usual limit of 1,024 descriptors, which the game needs for its own files. When a connection comes
 /// beyond it, the one that has waited longest for its request makes room, so that clients that hold connections open
