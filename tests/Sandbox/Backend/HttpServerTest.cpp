@@ -203,7 +203,8 @@ TEST_F(HttpServerTest, FloodsAreAnsweredAtOnceWithMemoryFlat) {
         reader.join();
         sender.join();
         EXPECT_THAT(status, StartsWith(fmt::format("HTTP/1.1 {} ", flood.status))) << flood.name;
-        EXPECT_LT(ResidentBytes(), before + 4 * Mebibyte) << flood.name;
+        // Up to the body's limit is read before it is refused, and the leak checker keeps what is freed for a while.
+        EXPECT_LT(ResidentBytes(), before + 8 * Mebibyte) << flood.name;
     }
 }
 
