@@ -26,6 +26,10 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::size_t MaxBodySize = 1 << 20;
+/// A body may take this much on its own; what bodies take beyond it comes out of one budget for all connections, so
+/// that many large bodies sent at once hold no more than this. The game's bodies take a few kilobytes.
+constexpr std::size_t SmallBody = 64 * 1024;
+constexpr std::size_t LargeBodies = 16 << 20;
 /// What a connection may hold of its request line and headers together, which get 414 or 431 past it, so that however
 /// a client floods them they take no more than this.
 constexpr std::size_t ConnectionMemory = 32 * 1024;
@@ -63,7 +67,8 @@ struct Exchange {
 /// One request on a connection.
 struct Call {
     std::string body;
-    bool isTooLarge = false;
+    std::size_t share = 0; ///< Of the budget for large bodies.
+    int refusal = 0;
     std::shared_ptr<Exchange> exchange;
 };
 
@@ -224,6 +229,7 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
         auto& core = *static_cast<Core*>(self);
         const std::unique_ptr<Call> call(static_cast<Call*>(*context));
         *context = nullptr;
+        if (call) core.Release(*call);
         if (!call || !call->exchange) return;
         const std::lock_guard lock(core.mutex);
         core.waiting.erase(call->exchange.get());
@@ -237,25 +243,56 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
             *context = call = new Call;
             if (CountHeaders(connection) > MaxHeaders)
                 return SendRefusal(connection, MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "Too many headers");
-            if (AnnouncedLength(connection).value_or(0) > MaxBodySize)
+            const auto length = AnnouncedLength(connection);
+            if (length.value_or(0) > MaxBodySize)
                 return SendRefusal(connection, MHD_HTTP_CONTENT_TOO_LARGE, "The body is too large");
+            // A body of a known length takes its room at once, which is counted before the body comes.
+            if (!core.Budget(*call, length.value_or(0)))
+                return SendRefusal(connection, MHD_HTTP_SERVICE_UNAVAILABLE, "Too many large bodies at once");
+            call->body.reserve(length.value_or(0));
             return MHD_YES;
         }
         if (*uploadSize > 0) {
-            // A body that goes over the limit is read to its end and dropped, within the connection's deadline,
-            // since closing with it unread would reset the connection and could take the answer away.
-            call->isTooLarge = call->isTooLarge || *uploadSize > MaxBodySize - call->body.size();
-            if (!call->isTooLarge) call->body.append(upload, *uploadSize);
+            // A refused body is read to its end and dropped, within the connection's deadline, since closing with it
+            // unread would reset the connection and could take the answer away.
+            if (!call->refusal && *uploadSize > MaxBodySize - call->body.size())
+                call->refusal = MHD_HTTP_CONTENT_TOO_LARGE;
+            if (!call->refusal) {
+                call->body.append(upload, *uploadSize);
+                if (!core.Budget(*call, call->body.capacity())) call->refusal = MHD_HTTP_SERVICE_UNAVAILABLE;
+            }
+            if (call->refusal) {
+                call->body = {};
+                core.Release(*call);
+            }
             *uploadSize = 0;
             return MHD_YES;
         }
-        if (call->isTooLarge) return SendRefusal(connection, MHD_HTTP_CONTENT_TOO_LARGE, "The body is too large");
+        if (call->refusal == MHD_HTTP_CONTENT_TOO_LARGE)
+            return SendRefusal(connection, call->refusal, "The body is too large");
+        if (call->refusal) return SendRefusal(connection, call->refusal, "Too many large bodies at once");
         if (call->exchange) {
             const std::lock_guard lock(core.mutex);
             // No reply breaks the connection.
             return call->exchange->reply ? Send(connection, *call->exchange->reply) : MHD_NO;
         }
+        core.Release(*call);
         return core.AskMainThread(connection, *call, Convert(connection, url, method, std::move(call->body)));
+    }
+
+    /// Counts what a body that takes this much room has beyond a small one against the budget. False, with nothing
+    /// counted, if the budget cannot take it.
+    bool Budget(Call& call, std::size_t room) {
+        const std::size_t share = room - std::min(room, SmallBody);
+        if (largeBodies - call.share + share > LargeBodies) return false;
+        largeBodies = largeBodies - call.share + share;
+        call.share = share;
+        return true;
+    }
+
+    void Release(Call& call) {
+        largeBodies -= call.share;
+        call.share = 0;
     }
 
     /// Puts the connection to sleep until the main thread answers.
@@ -293,6 +330,8 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
     std::condition_variable changed;
     std::atomic<bool> isClosing = false;
     std::vector<Link> links;
+    /// Of the daemon's thread only.
+    std::size_t largeBodies = 0;
     /// Asleep until the main thread answers.
     std::set<Exchange*> waiting;
 };

@@ -24,6 +24,9 @@ public:
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         if (::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
             throw std::runtime_error("Cannot reach the sandbox");
+        // A server that stops reading ends the sending, rather than the test.
+        const timeval patience{.tv_sec = 2, .tv_usec = 0};
+        ::setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
     }
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
@@ -230,6 +233,23 @@ TEST_F(HttpServerTest, ClientsThatTrickleTheirRequestsAreCutOffAndThePlayerIsAns
     trickle.join();
     EXPECT_EQ(answer.status, 200);
     EXPECT_EQ(cut, count);
+}
+
+TEST_F(HttpServerTest, ManyLargeBodiesAtOnceHoldLittleMemoryAndThePlayerIsStillServed) {
+    const std::size_t before = ResidentBytes();
+    std::vector<std::unique_ptr<RawConnection>> senders(64);
+    const std::string almostWhole(Limit - 1024, 'x');
+    for (auto& connection : senders) {
+        connection = std::make_unique<RawConnection>();
+        connection->Send(fmt::format("POST /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", Limit));
+        connection->Send(almostWhole);
+    }
+    for (int i = 0; i < 20; ++i) {
+        Pump();
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_LT(ResidentBytes(), before + 40 * Mebibyte);
+    EXPECT_EQ(Post("/echo", {{"a", std::string(1000, 'x')}}).status, 200);
 }
 
 TEST_F(HttpServerTest, ThePlayerIsAnsweredWithinASecondWhateverOtherClientsDo) {
