@@ -249,7 +249,9 @@ TEST_F(HttpServerTest, ManyLargeBodiesAtOnceHoldLittleMemoryAndThePlayerIsStillS
         std::this_thread::sleep_for(10ms);
     }
     EXPECT_LT(ResidentBytes(), before + 40 * Mebibyte);
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Post("/echo", {{"a", std::string(1000, 'x')}}).status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
 }
 
 TEST_F(HttpServerTest, ThePlayerIsAnsweredWithinASecondWhateverOtherClientsDo) {
