@@ -3,212 +3,346 @@
 #include "Base/Runtime.h"
 #include "Base/Text.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
-#include <array>
+#include <atomic>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
-#include <httplib.h>
+#include <microhttpd.h>
 #include <mutex>
-#include <poll.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <set>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
+#include <zlib.h>
 
 namespace Orvak::Sandbox {
 namespace {
 
-constexpr const char* Host = "127.0.0.1";
-constexpr std::size_t MaxBodySize = 1 << 20;
-/// A request must have arrived whole by then, however slowly it trickles in, so that a few clients that send a byte at
-/// a time cannot take all of the server's threads from the game. The game's own requests take a millisecond.
-constexpr auto TimeToSendRequest = std::chrono::seconds(5);
-constexpr auto TimeToTakeReply = std::chrono::seconds(5);
-
 using SteadyClock = std::chrono::steady_clock;
 
-/// A connection whose reading ends at a deadline rather than after each pause.
-class TimedStream final : public httplib::Stream {
-public:
-    TimedStream(int socket, SteadyClock::time_point deadline) : _socket(socket), _deadline(deadline) {}
+constexpr std::size_t MaxBodySize = 1 << 20;
+/// A body may take this much on its own; what bodies take beyond it comes out of one budget for all connections, so
+/// that many large bodies sent at once hold no more than this. The game's bodies take a few kilobytes.
+constexpr std::size_t SmallBody = 64 * 1024;
+constexpr std::size_t LargeBodies = 16 << 20;
+/// What a connection may hold of its request line and headers together, which get 414 or 431 past it, so that however
+/// a client floods them they take no more than this.
+constexpr std::size_t ConnectionMemory = 32 * 1024;
+/// Many times what any client sends.
+constexpr std::size_t MaxHeaders = 100;
+/// Far below the usual limit of 1,024 descriptors, which the game needs for its own files. When a connection comes
+/// beyond it, the one that has waited longest for its request makes room, so that clients that hold connections open
+/// cannot keep the game's own requests out.
+constexpr unsigned MaxConnections = 256;
+/// Connections that came in together before those that make room for them have closed.
+constexpr unsigned SpareConnections = 64;
+/// A request must have arrived whole by then from when its connection was taken, however slowly it trickles in. The
+/// game's own requests take a millisecond.
+constexpr auto TimeToSendRequest = std::chrono::seconds(5);
+/// A reply that the client does not take in.
+constexpr unsigned IdleSeconds = 5;
 
-    [[nodiscard]] bool is_readable() const override {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(_deadline - SteadyClock::now());
-        return left.count() > 0 && Await(POLLIN, left);
-    }
+using Answer = MHD_Result;
 
-    [[nodiscard]] bool is_writable() const override { return Await(POLLOUT, TimeToTakeReply); }
-
-    ssize_t read(char* data, std::size_t size) override {
-        if (_start == _end) {
-            if (!is_readable()) return -1;
-            const ssize_t received = ::recv(_socket, _buffer.data(), _buffer.size(), 0);
-            if (received <= 0) return received;
-            _start = 0;
-            _end = static_cast<std::size_t>(received);
-        }
-        const std::size_t count = std::min(size, _end - _start);
-        std::memcpy(data, _buffer.data() + _start, count);
-        _start += count;
-        return static_cast<ssize_t>(count);
-    }
-
-    ssize_t write(const char* data, std::size_t size) override {
-        return is_writable() ? ::send(_socket, data, size, MSG_NOSIGNAL) : -1;
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { Describe(getpeername, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { Describe(getsockname, ip, port); }
-    [[nodiscard]] socket_t socket() const override { return _socket; }
-
-private:
-    [[nodiscard]] bool Await(short events, std::chrono::milliseconds time) const {
-        pollfd entry{.fd = _socket, .events = events, .revents = 0};
-        return ::poll(&entry, 1, static_cast<int>(time.count())) > 0;
-    }
-
-    void Describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
-        sockaddr_in address{};
-        socklen_t length = sizeof address;
-        std::array<char, INET_ADDRSTRLEN> text{};
-        if (name(_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-            !inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size()))
-            return;
-        ip = text.data();
-        port = ntohs(address.sin_port);
-    }
-
-    int _socket;
-    SteadyClock::time_point _deadline;
-    std::array<char, 4096> _buffer{};
-    std::size_t _start = 0;
-    std::size_t _end = 0;
+/// One client's connection, while it sends its request.
+struct Link {
+    MHD_Connection* connection;
+    MHD_socket socket;
+    SteadyClock::time_point deadline;
+    bool isReading = true;
 };
 
-/// Answers one request on each connection, which must arrive in time.
-class TimedServer final : public httplib::Server {
-private:
-    bool process_and_close_socket(socket_t socket) override {
-        TimedStream stream(socket, SteadyClock::now() + TimeToSendRequest);
-        bool isClosed = false;
-        const bool isAnswered = process_request(stream, true, isClosed, nullptr);
-        // What the client still sends of a refused body is read and dropped until the deadline, since closing with
-        // it unread would reset the connection and could take the answer away before the client reads it.
-        ::shutdown(socket, SHUT_WR);
-        std::array<char, 4096> rest{};
-        while (stream.read(rest.data(), rest.size()) > 0) {
-        }
-        ::shutdown(socket, SHUT_RDWR);
-        ::close(socket);
-        return isAnswered;
-    }
+/// What the main thread answers to a request.
+struct Exchange {
+    MHD_Connection* connection;
+    bool isAnswered = false;
+    std::optional<Reply> reply;
 };
 
-/// Reads a body of any framing (a length, chunks or until the end) and stops at the limit. Null if it is over the
-/// limit or cannot be read, with the status set.
-std::optional<std::string> ReadBody(const httplib::ContentReader& read, httplib::Response& response) {
+/// One request on a connection.
+struct Call {
     std::string body;
-    bool isTooLarge = false;
-    const bool isRead = read([&](const char* data, std::size_t size) {
-        isTooLarge = size > MaxBodySize - body.size();
-        if (!isTooLarge) body.append(data, size);
-        return !isTooLarge;
-    });
-    if (isRead) return body;
-    // The reader sets 413 itself when a length over the limit is announced.
-    if (isTooLarge) response.status = 413;
-    if (response.status < 400) response.status = 400;
-    return std::nullopt;
+    std::size_t share = 0; ///< Of the budget for large bodies.
+    int refusal = 0;
+    std::shared_ptr<Exchange> exchange;
+};
+
+bool Accepts(MHD_Connection* connection, std::string_view encoding) {
+    const char* accepted = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ACCEPT_ENCODING);
+    return accepted && Text::Contains(Text::ToLower(accepted), encoding);
 }
 
-Request Convert(const httplib::Request& incoming, std::string body) {
-    Request request{.method = incoming.method, .path = incoming.path, .text = std::move(body)};
-    request.parameters.insert(incoming.params.begin(), incoming.params.end());
-    for (const auto& [name, value] : incoming.headers) request.headers.emplace(Text::ToLower(name), value);
+bool IsCompressible(std::string_view contentType) {
+    return contentType.starts_with("text/") || contentType.starts_with("application/json") ||
+           contentType.starts_with("image/svg+xml");
+}
+
+std::optional<std::string> Gzip(std::string_view text) {
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return std::nullopt;
+    std::string packed(deflateBound(&stream, text.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    const bool isDone = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return isDone ? std::optional(std::move(packed)) : std::nullopt;
+}
+
+/// Each connection carries one request, as the clients expect nothing more of it.
+Answer Send(MHD_Connection* connection, const Reply& reply) {
+    const bool isPacked = IsCompressible(reply.contentType) && Accepts(connection, "gzip");
+    const auto packed = isPacked ? Gzip(reply.text) : std::nullopt;
+    const std::string& text = packed ? *packed : reply.text;
+    MHD_Response* response =
+        MHD_create_response_from_buffer(text.size(), const_cast<char*>(text.data()), MHD_RESPMEM_MUST_COPY);
+    if (!response) return MHD_NO;
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.contentType.c_str());
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    if (packed) MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_ENCODING, "gzip");
+    const Answer answer = MHD_queue_response(connection, static_cast<unsigned>(reply.status), response);
+    MHD_destroy_response(response);
+    return answer;
+}
+
+Answer SendRefusal(MHD_Connection* connection, int status, const std::string& message) {
+    return Send(connection, Reply::Envelope(status, status, message));
+}
+
+std::optional<std::uint64_t> AnnouncedLength(MHD_Connection* connection) {
+    const char* text = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    std::uint64_t length = 0;
+    if (!text || std::from_chars(text, text + std::strlen(text), length).ec != std::errc()) return std::nullopt;
+    return length;
+}
+
+Request Convert(MHD_Connection* connection, const char* url, const char* method, std::string body) {
+    // A HEAD request is answered as a GET, and the server leaves out the body.
+    Request request{
+        .method = std::string_view(method) == "HEAD" ? "GET" : method, .path = url, .text = std::move(body)};
+    MHD_get_connection_values(
+        connection, MHD_GET_ARGUMENT_KIND,
+        [](void* into, MHD_ValueKind, const char* name, const char* value) {
+            static_cast<Request*>(into)->parameters.emplace(name, value ? value : "");
+            return MHD_YES;
+        },
+        &request);
+    MHD_get_connection_values(
+        connection, MHD_HEADER_KIND,
+        [](void* into, MHD_ValueKind, const char* name, const char* value) {
+            static_cast<Request*>(into)->headers.emplace(Text::ToLower(name), value ? value : "");
+            return MHD_YES;
+        },
+        &request);
     return request;
 }
 
-/// Announces a body and hangs up instead of sending it, which a client sees as a transport failure.
-void BreakConnection(httplib::Response& response) {
-    response.set_content_provider(1, "text/plain", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+std::size_t CountHeaders(MHD_Connection* connection) {
+    return static_cast<std::size_t>(
+        std::max(0, MHD_get_connection_values(connection, MHD_HEADER_KIND, nullptr, nullptr)));
 }
 
 } // namespace
 
+/// All connections are served on one thread that waits on them all at once, so that a client that is slow or idle
+/// holds no more than its place among them. That thread only passes each request to the main thread, so nothing else
+/// in the sandbox needs a lock.
 struct HttpServer::Core : std::enable_shared_from_this<Core> {
-    struct Exchange {
-        bool isAnswered = false;
-        std::optional<Reply> reply;
-    };
+    void Start() {
+        sockaddr_in loopback{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        daemon = MHD_start_daemon(MHD_USE_EPOLL | MHD_USE_INTERNAL_POLLING_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0,
+            nullptr, nullptr, &Core::OnRequest, this, MHD_OPTION_SOCK_ADDR, &loopback, MHD_OPTION_CONNECTION_LIMIT,
+            MaxConnections + SpareConnections, MHD_OPTION_CONNECTION_MEMORY_LIMIT, ConnectionMemory,
+            MHD_OPTION_CONNECTION_TIMEOUT, IdleSeconds, MHD_OPTION_NOTIFY_CONNECTION, &Core::OnConnection, this,
+            MHD_OPTION_NOTIFY_COMPLETED, &Core::OnCompleted, this, MHD_OPTION_END);
+        if (!daemon) throw std::runtime_error("The sandbox could not open a loopback port.");
+        address = fmt::format("http://127.0.0.1:{}", MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_BIND_PORT)->port);
+        watch = std::thread([this] { Watch(); });
+    }
 
-    /// Runs on a server thread.
-    std::optional<Reply> AskMainThread(Request request) {
-        const auto exchange = std::make_shared<Exchange>();
-        const Respond respond = [core = shared_from_this(), exchange](std::optional<Reply> reply) {
-            const std::lock_guard lock(core->mutex);
-            *exchange = {true, std::move(reply)};
-            core->changed.notify_all();
-        };
+    void Stop() {
+        std::set<Exchange*> asleep;
+        {
+            const std::lock_guard lock(mutex);
+            isClosing = true;
+            asleep.swap(waiting);
+            for (Exchange* exchange : asleep) exchange->isAnswered = true;
+            changed.notify_all();
+        }
+        watch.join();
+        // The daemon must find none asleep when it stops; those that the main thread has not answered end with
+        // their connections.
+        for (Exchange* exchange : asleep) MHD_resume_connection(exchange->connection);
+        MHD_stop_daemon(daemon);
+    }
+
+    /// Cuts the connections whose requests are late.
+    void Watch() {
         std::unique_lock lock(mutex);
-        if (isClosing) return std::nullopt;
-        runtime.Post([core = shared_from_this(), request = std::move(request), respond] {
-            if (!core->isClosing) core->handler(request, respond);
+        while (!isClosing) {
+            auto next = SteadyClock::now() + std::chrono::seconds(1);
+            for (const Link& link : links) {
+                if (link.isReading) next = std::min(next, link.deadline);
+            }
+            changed.wait_until(lock, next);
+            const auto now = SteadyClock::now();
+            for (Link& link : links) {
+                if (link.isReading && link.deadline <= now) Cut(link);
+            }
+        }
+    }
+
+    /// The daemon sees the end of the connection and closes it. Its socket is still open: the daemon tells of a
+    /// connection's end before it closes the socket.
+    static void Cut(Link& link) {
+        link.isReading = false;
+        ::shutdown(link.socket, SHUT_RDWR);
+    }
+
+    static void OnConnection(void* self, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
+        auto& core = *static_cast<Core*>(self);
+        const std::lock_guard lock(core.mutex);
+        if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+            std::erase_if(core.links, [&](const Link& link) { return link.connection == connection; });
+            return;
+        }
+        const MHD_socket socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+        // The game's requests are small, and each waits for its answer.
+        const int yes = 1;
+        ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        core.links.push_back({connection, socket, SteadyClock::now() + TimeToSendRequest});
+        core.changed.notify_all();
+        if (std::ranges::count_if(core.links, &Link::isReading) <= MaxConnections) return;
+        const auto oldest = std::ranges::find_if(core.links, &Link::isReading);
+        if (oldest != core.links.end()) Cut(*oldest);
+    }
+
+    static void OnCompleted(void* self, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+        auto& core = *static_cast<Core*>(self);
+        const std::unique_ptr<Call> call(static_cast<Call*>(*context));
+        *context = nullptr;
+        if (call) core.Release(*call);
+        if (!call || !call->exchange) return;
+        const std::lock_guard lock(core.mutex);
+        core.waiting.erase(call->exchange.get());
+    }
+
+    static Answer OnRequest(void* self, MHD_Connection* connection, const char* url, const char* method, const char*,
+        const char* upload, std::size_t* uploadSize, void** context) {
+        auto& core = *static_cast<Core*>(self);
+        auto* call = static_cast<Call*>(*context);
+        if (!call) {
+            *context = call = new Call;
+            if (CountHeaders(connection) > MaxHeaders)
+                return SendRefusal(connection, MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "Too many headers");
+            const auto length = AnnouncedLength(connection);
+            if (length.value_or(0) > MaxBodySize)
+                return SendRefusal(connection, MHD_HTTP_CONTENT_TOO_LARGE, "The body is too large");
+            // A body of a known length takes its room at once, which is counted before the body comes.
+            if (!core.Budget(*call, length.value_or(0)))
+                return SendRefusal(connection, MHD_HTTP_SERVICE_UNAVAILABLE, "Too many large bodies at once");
+            call->body.reserve(length.value_or(0));
+            return MHD_YES;
+        }
+        if (*uploadSize > 0) {
+            // A refused body is read to its end and dropped, within the connection's deadline, since closing with it
+            // unread would reset the connection and could take the answer away.
+            if (!call->refusal && *uploadSize > MaxBodySize - call->body.size())
+                call->refusal = MHD_HTTP_CONTENT_TOO_LARGE;
+            if (!call->refusal) {
+                call->body.append(upload, *uploadSize);
+                if (!core.Budget(*call, call->body.capacity())) call->refusal = MHD_HTTP_SERVICE_UNAVAILABLE;
+            }
+            if (call->refusal) {
+                call->body = {};
+                core.Release(*call);
+            }
+            *uploadSize = 0;
+            return MHD_YES;
+        }
+        if (call->refusal == MHD_HTTP_CONTENT_TOO_LARGE)
+            return SendRefusal(connection, call->refusal, "The body is too large");
+        if (call->refusal) return SendRefusal(connection, call->refusal, "Too many large bodies at once");
+        if (call->exchange) {
+            const std::lock_guard lock(core.mutex);
+            // No reply breaks the connection.
+            return call->exchange->reply ? Send(connection, *call->exchange->reply) : MHD_NO;
+        }
+        core.Release(*call);
+        return core.AskMainThread(connection, *call, Convert(connection, url, method, std::move(call->body)));
+    }
+
+    /// Counts what a body that takes this much room has beyond a small one against the budget. False, with nothing
+    /// counted, if the budget cannot take it.
+    bool Budget(Call& call, std::size_t room) {
+        const std::size_t share = room - std::min(room, SmallBody);
+        if (largeBodies - call.share + share > LargeBodies) return false;
+        largeBodies = largeBodies - call.share + share;
+        call.share = share;
+        return true;
+    }
+
+    void Release(Call& call) {
+        largeBodies -= call.share;
+        call.share = 0;
+    }
+
+    /// Puts the connection to sleep until the main thread answers.
+    Answer AskMainThread(MHD_Connection* connection, Call& call, Request request) {
+        const auto exchange = std::make_shared<Exchange>(Exchange{.connection = connection});
+        call.exchange = exchange;
+        const Respond respond = [core = shared_from_this(), exchange](std::optional<Reply> reply) {
+            {
+                const std::lock_guard lock(core->mutex);
+                if (exchange->isAnswered) return;
+                exchange->isAnswered = true;
+                exchange->reply = std::move(reply);
+                core->waiting.erase(exchange.get());
+            }
+            MHD_resume_connection(exchange->connection);
+        };
+        const std::lock_guard lock(mutex);
+        if (isClosing) return MHD_NO;
+        const auto link = std::ranges::find(links, connection, &Link::connection);
+        if (link != links.end()) link->isReading = false;
+        waiting.insert(exchange.get());
+        MHD_suspend_connection(connection);
+        runtime.Post([core = shared_from_this(), request = std::move(request), respond]() mutable {
+            if (!core->isClosing) core->handler(std::move(request), respond);
         });
-        changed.wait(lock, [&] { return exchange->isAnswered || isClosing; });
-        return exchange->reply;
+        return MHD_YES;
     }
 
     Runtime& runtime = Runtime::Current();
     Handler handler;
     std::string address;
-    TimedServer server;
-    std::thread acceptor;
-    std::atomic<bool> hasStopped = false;
+    MHD_Daemon* daemon = nullptr;
+    std::thread watch;
     std::mutex mutex;
     std::condition_variable changed;
-    bool isClosing = false;
+    std::atomic<bool> isClosing = false;
+    std::vector<Link> links;
+    /// Of the daemon's thread only.
+    std::size_t largeBodies = 0;
+    /// Asleep until the main thread answers.
+    std::set<Exchange*> waiting;
 };
 
 HttpServer::HttpServer(Handler handler) : _core(std::make_shared<Core>()) {
     _core->handler = std::move(handler);
-    const auto answer = [core = _core.get()](
-                            const httplib::Request& request, std::string body, httplib::Response& response) {
-        const auto reply = core->AskMainThread(Convert(request, std::move(body)));
-        if (!reply) return BreakConnection(response);
-        response.status = reply->status;
-        response.set_content(reply->text, reply->contentType.c_str());
-    };
-    const auto serve = [answer](const httplib::Request& request, httplib::Response& response) {
-        answer(request, "", response);
-    };
-    const auto serveWithBody = [answer](const httplib::Request& request, httplib::Response& response,
-                                   const httplib::ContentReader& read) {
-        if (auto body = ReadBody(read, response)) answer(request, std::move(*body), response);
-    };
-    httplib::Server& server = _core->server;
-    server.Get(".*", serve).Post(".*", serveWithBody).Put(".*", serveWithBody).Delete(".*", serveWithBody);
-    // An idle connection would keep its thread, and the end of the run waiting, for seconds.
-    server.set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(MaxBodySize);
-
-    const int port = server.bind_to_any_port(Host);
-    if (port < 0) throw std::runtime_error("The sandbox could not open a loopback port.");
-    _core->address = fmt::format("http://{}:{}", Host, port);
-    _core->acceptor = std::thread([core = _core.get()] {
-        core->server.listen_after_bind();
-        core->hasStopped = true;
-    });
+    _core->Start();
 }
 
 HttpServer::~HttpServer() {
-    {
-        const std::lock_guard lock(_core->mutex);
-        _core->isClosing = true;
-        _core->changed.notify_all();
-    }
-    // A server that has not begun to listen would ignore the stop.
-    while (!_core->server.is_running() && !_core->hasStopped) std::this_thread::yield();
-    _core->server.stop();
-    _core->acceptor.join();
+    _core->Stop();
 }
 
 const std::string& HttpServer::Address() const {

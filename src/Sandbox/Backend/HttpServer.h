@@ -8,11 +8,11 @@
 
 namespace Orvak::Sandbox {
 
-/// Listens on a free loopback port. Its threads only hand each request to the main thread and wait for the answer, so
-/// nothing else in the sandbox needs a lock.
+/// Listens on a free loopback port. Its thread only hands each request to the main thread, so nothing else in the
+/// sandbox needs a lock.
 class HttpServer final {
 public:
-    /// Call it once, at any later time. No reply breaks the connection.
+    /// Call it once, on the main thread, at any later time. No reply breaks the connection.
     using Respond = std::function<void(std::optional<Reply>)>;
     using Handler = std::function<void(Request, Respond)>;
 

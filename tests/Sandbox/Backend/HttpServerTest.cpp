@@ -3,6 +3,8 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <dirent.h>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -22,6 +24,9 @@ public:
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         if (::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
             throw std::runtime_error("Cannot reach the sandbox");
+        // A server that stops reading ends the sending, rather than the test.
+        const timeval patience{.tv_sec = 2, .tv_usec = 0};
+        ::setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
     }
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
@@ -33,6 +38,17 @@ public:
             const ssize_t sent = ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
             if (sent <= 0) return false;
             bytes.remove_prefix(static_cast<std::size_t>(sent));
+        }
+        return true;
+    }
+
+    /// Sends `unit` over and over, to at least that many bytes.
+    bool SendRepeated(std::string_view unit, std::size_t size) {
+        std::string block;
+        for (std::size_t i = 0; i < std::max<std::size_t>(1, 0x10000 / std::max<std::size_t>(unit.size(), 1)); ++i)
+            block += unit;
+        for (std::size_t sent = 0; !block.empty() && sent < size; sent += block.size()) {
+            if (!Send(block)) return false;
         }
         return true;
     }
@@ -105,12 +121,94 @@ protected:
 };
 
 TEST_F(HttpServerTest, ABodyOverTheLimitIsRefusedHoweverItIsFramed) {
-    for (const Framing framing : {Framing::Length, Framing::Chunks, Framing::Closing}) {
+    for (const Framing framing : {Framing::Length, Framing::Chunks}) {
         const auto name = static_cast<int>(framing);
         EXPECT_EQ(Exchange(framing, Json(Limit)), "HTTP/1.1 200 OK") << name;
-        EXPECT_EQ(Exchange(framing, Json(Limit + 1)), "HTTP/1.1 413 Payload Too Large") << name;
+        EXPECT_THAT(Exchange(framing, Json(Limit + 1)), StartsWith("HTTP/1.1 413 ")) << name;
     }
-    EXPECT_THAT(received, ElementsAre(Limit, Limit, Limit));
+    // A request without a length has no body; what follows it is not taken as one.
+    EXPECT_EQ(Exchange(Framing::Closing, Json(Limit + 1)), "HTTP/1.1 200 OK");
+    EXPECT_THAT(received, ElementsAre(Limit, Limit, 0));
+}
+
+/// The pages that the process holds in memory.
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t size = 0;
+    std::size_t resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+std::size_t OpenDescriptors() {
+    std::size_t count = 0;
+    DIR* folder = ::opendir("/proc/self/fd");
+    while (::readdir(folder)) ++count;
+    ::closedir(folder);
+    return count;
+}
+
+struct Flood {
+    const char* name;
+    std::string start;
+    std::string unit; ///< Sent over and over after the start,
+    std::size_t size; ///< to this many bytes,
+    std::string end;  ///< and then this.
+    int status;
+};
+
+constexpr std::size_t Mebibyte = 1 << 20;
+const std::string GetHead = "GET /getIP HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+const std::string Chunk = fmt::format("10000\r\n{}\r\n", std::string(0x10000, 'x'));
+
+std::string WithBody(std::string_view method, std::string_view framing) {
+    return fmt::format("{} /echo HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n\r\n", method, framing);
+}
+
+const Flood Floods[] = {
+    {"short header lines without end", GetHead, "a: b\r\n", 16 * Mebibyte, "", 431},
+    {"one huge header", GetHead + "X-Big: ", "x", 16 * Mebibyte, "\r\n\r\n", 431},
+    {"100,000 headers", GetHead, "a: b\r\n", 100'000 * 6, "\r\n", 431},
+    {"a few hundred short headers", GetHead, "a: b\r\n", 300 * 6, "\r\n", 431},
+    {"huge request line", "GET /", "a", 16 * Mebibyte, " HTTP/1.1\r\n\r\n", 414},
+    {"PATCH in chunks", WithBody("PATCH", "Transfer-Encoding: chunked"), Chunk, 8 * Mebibyte, "0\r\n\r\n", 413},
+    {"PRI in chunks", WithBody("PRI", "Transfer-Encoding: chunked"), Chunk, 8 * Mebibyte, "0\r\n\r\n", 413},
+    {"unknown method in chunks", WithBody("BREW", "Transfer-Encoding: chunked"), Chunk, 8 * Mebibyte, "0\r\n\r\n", 413},
+    // Never ended: the answer must come while the client still sends.
+    {"PATCH until close", WithBody("PATCH", "Connection: close"), "x", 8 * Mebibyte, "", 404},
+    {"PRI until close", WithBody("PRI", "Connection: close"), "x", 8 * Mebibyte, "", 404},
+    {"unknown method until close", WithBody("BREW", "Connection: close"), "x", 8 * Mebibyte, "", 404},
+    {"multipart body", WithBody("POST", "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: 54"), "", 0,
+        "--b\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nx\r\n--b--\r\n", 400},
+};
+
+TEST_F(HttpServerTest, FloodsAreAnsweredAtOnceWithMemoryFlat) {
+    for (const Flood& flood : Floods) {
+        Get("/getIP"); // So that what the first answer takes does not count.
+        const std::size_t before = ResidentBytes();
+        RawConnection connection;
+        std::atomic<bool> isAnswered = false;
+        std::string status;
+        std::thread reader([&] {
+            status = connection.StatusLine();
+            isAnswered = true;
+        });
+        std::thread sender([&] {
+            if (connection.Send(flood.start) && connection.SendRepeated(flood.unit, flood.size))
+                connection.Send(flood.end);
+        });
+        const auto deadline = std::chrono::steady_clock::now() + 1s;
+        while (!isAnswered && std::chrono::steady_clock::now() < deadline) {
+            Pump();
+            std::this_thread::sleep_for(1ms);
+        }
+        connection.HangUp();
+        reader.join();
+        sender.join();
+        EXPECT_THAT(status, StartsWith(fmt::format("HTTP/1.1 {} ", flood.status))) << flood.name;
+        // Up to the body's limit is read before it is refused, and the leak checker keeps what is freed for a while.
+        EXPECT_LT(ResidentBytes(), before + 8 * Mebibyte) << flood.name;
+    }
 }
 
 TEST_F(HttpServerTest, ClientsThatTrickleTheirRequestsAreCutOffAndThePlayerIsAnswered) {
@@ -135,6 +233,52 @@ TEST_F(HttpServerTest, ClientsThatTrickleTheirRequestsAreCutOffAndThePlayerIsAns
     trickle.join();
     EXPECT_EQ(answer.status, 200);
     EXPECT_EQ(cut, count);
+}
+
+TEST_F(HttpServerTest, ManyLargeBodiesAtOnceHoldLittleMemoryAndThePlayerIsStillServed) {
+    const std::size_t before = ResidentBytes();
+    std::vector<std::unique_ptr<RawConnection>> senders(64);
+    const std::string almostWhole(Limit - 1024, 'x');
+    for (auto& connection : senders) {
+        connection = std::make_unique<RawConnection>();
+        connection->Send(fmt::format("POST /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", Limit));
+        connection->Send(almostWhole);
+    }
+    for (int i = 0; i < 20; ++i) {
+        Pump();
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_LT(ResidentBytes(), before + 40 * Mebibyte);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Post("/echo", {{"a", std::string(1000, 'x')}}).status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+}
+
+TEST_F(HttpServerTest, ThePlayerIsAnsweredWithinASecondWhateverOtherClientsDo) {
+    // Well below the usual limit of 1,024 descriptors.
+    constexpr std::size_t MostOpen = 320;
+    const std::size_t descriptors = OpenDescriptors();
+    std::vector<std::unique_ptr<RawConnection>> idle(400);
+    for (auto& connection : idle) connection = std::make_unique<RawConnection>();
+    std::vector<std::unique_ptr<RawConnection>> slow(64);
+    for (auto& connection : slow) connection = std::make_unique<RawConnection>();
+    const std::jthread trickle([&](const std::stop_token& stop) {
+        const std::string request = GetHead + "X-Padding: " + std::string(100, 'x');
+        for (std::size_t at = 0; at < request.size() && !stop.stop_requested(); ++at) {
+            for (auto& connection : slow) connection->Send(request.substr(at, 1));
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+    for (int i = 0; i < 20; ++i) {
+        Pump();
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_LE(OpenDescriptors() - descriptors - idle.size() - slow.size(), MostOpen);
+    for (int i = 0; i < 5; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Get("/getIP").status, 200);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    }
 }
 
 } // namespace
