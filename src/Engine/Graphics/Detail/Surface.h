@@ -14,9 +14,10 @@ namespace Orvak::Engine {
 /// Positions are the render target's pixels, from the top left.
 class Surface final {
 public:
-    /// Rasterised pictures are kept in `pictures`, unless it is empty.
-    Surface(SDL_Renderer& renderer, const std::filesystem::path& pictures)
-        : _renderer(renderer), _textures(renderer, pictures), _glyphs(renderer) {}
+    /// Rasterised pictures are kept in `pictures`, unless it is empty, within `picturesBudget` bytes.
+    Surface(SDL_Renderer& renderer, const std::filesystem::path& pictures,
+        std::size_t picturesBudget = PictureStore::DefaultBudget)
+        : _renderer(renderer), _textures(renderer, pictures, picturesBudget), _glyphs(renderer) {}
 
     TextureCache& Textures() { return _textures; }
     GlyphAtlas& Glyphs() { return _glyphs; }

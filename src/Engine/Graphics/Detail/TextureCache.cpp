@@ -13,9 +13,9 @@ constexpr std::size_t Budget = std::size_t{40} << 20;
 
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer& renderer, const std::filesystem::path& pictures)
+TextureCache::TextureCache(SDL_Renderer& renderer, const std::filesystem::path& pictures, std::size_t picturesBudget)
     : _renderer(renderer), _thread([this](const std::stop_token& stop) { Work(stop); }) {
-    if (!pictures.empty()) _store.emplace(pictures);
+    if (!pictures.empty()) _store.emplace(pictures, picturesBudget);
 }
 
 TextureCache::~TextureCache() {

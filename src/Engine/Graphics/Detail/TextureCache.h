@@ -23,8 +23,9 @@ class SpriteSource;
 /// file.
 class TextureCache final {
 public:
-    /// Keeps no pictures between launches while `pictures` is empty.
-    explicit TextureCache(SDL_Renderer& renderer, const std::filesystem::path& pictures = {});
+    /// Keeps no pictures between launches while `pictures` is empty, and within `picturesBudget` bytes.
+    explicit TextureCache(SDL_Renderer& renderer, const std::filesystem::path& pictures = {},
+        std::size_t picturesBudget = PictureStore::DefaultBudget);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
