@@ -46,6 +46,12 @@ public:
     void Prepare();
     /// Whether such a frame is still to come, or pictures that it asked for are still being made.
     [[nodiscard]] bool IsPreparing() const;
+    /// Keeps the scene's clock still from the next frame on, for `longest` seconds of frames at most: its frames pass
+    /// no time, scaled or real, so that what the scene starts (its animations, timed sequences and physics) begins
+    /// only once it is released. A scene that opens under a cover then starts its entry when it comes into sight.
+    void HoldScene(float longest);
+    void ReleaseScene();
+    [[nodiscard]] bool IsSceneHeld() const;
 
     [[nodiscard]] Picture CaptureScreen(float scale = 1);
     /// Draws only the subtree of a canvas element, also one that lies off the screen or under a faded parent.
