@@ -115,6 +115,39 @@ TEST_F(PictureStoreTest, DropsThePicturesUsedLongestAgoToStayWithinItsBudget) {
     EXPECT_LE(total, 48u << 10);
 }
 
+TEST_F(PictureStoreTest, KeepsWhatALaunchMakesAtItsWindowForTheLaunchesAfter) {
+    // About what loading, the home screen, the map and a level make, in pictures of a megabyte each.
+    const struct {
+        const char* window;
+        int width;
+        int height;
+        int pictures;
+    } sessions[] = {
+        {"a 1920 x 1080 desktop's", 468, 936, 13},
+        {"a 3840 x 2160 desktop's", 936, 1872, 53},
+    };
+    const Picture picture = Pattern(512, 512);
+    const auto key = [](int number) { return PictureStore::KeyOf("Picture", number, "<svg/>"); };
+    for (const auto& [window, width, height, pictures] : sessions) {
+        SCOPED_TRACE(window);
+        const fs::path folder = _folder.Path() / std::to_string(width);
+        for (int launch = 1; launch <= 3; ++launch) {
+            PictureStore store(folder, PictureStore::BudgetFor(width * height));
+            int read = 0;
+            for (int number = 0; number < pictures; ++number) {
+                if (store.Load(key(number))) {
+                    ++read;
+                } else {
+                    store.Store(key(number), picture);
+                }
+            }
+            // Each launch also opens a level that it had not before.
+            for (int number = 0; number < pictures / 4; ++number) store.Store(key(1000 * launch + number), picture);
+            if (launch > 1) EXPECT_EQ(read, pictures) << "launch " << launch;
+        }
+    }
+}
+
 /// Of that size, with nothing written: the file system gives zeros.
 void Sparse(const fs::path& file, std::uintmax_t size) {
     std::ofstream{file};
