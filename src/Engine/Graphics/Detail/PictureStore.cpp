@@ -10,6 +10,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -72,10 +73,10 @@ std::size_t SizeFor(std::string_view header, std::string_view digest) {
     return HeaderSize + std::size_t{width} * height * 4 + DigestSize;
 }
 
-/// Fills `out` from the start of the file; false if the file ends or fails first.
-bool ReadStart(int file, std::string& out) {
+/// Fills `out` from the file at `offset`; false if the file ends or fails first.
+bool ReadAt(int file, std::span<char> out, std::size_t offset) {
     for (std::size_t done = 0; done < out.size();) {
-        const ssize_t count = ::pread(file, out.data() + done, out.size() - done, static_cast<off_t>(done));
+        const ssize_t count = ::pread(file, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) return false;
         done += static_cast<std::size_t>(count);
@@ -151,16 +152,16 @@ std::optional<Picture> PictureStore::Load(const std::string& key) const {
     if (!file || ::fstat(file.Get(), &about) != 0 || !S_ISREG(about.st_mode)) return std::nullopt;
     const auto size = static_cast<std::uintmax_t>(about.st_size);
     if (size < HeaderSize + DigestSize || size > LargestFile) return std::nullopt;
-    std::string bytes(HeaderSize, '\0');
-    if (!ReadStart(file.Get(), bytes) || SizeFor(bytes, *digest) != size) return std::nullopt;
-    bytes.resize(size);
-    if (!ReadStart(file.Get(), bytes)) return std::nullopt;
-    const std::string_view body = std::string_view(bytes).substr(0, size - DigestSize);
-    if (Crypto::Sha256(body) != std::string_view(bytes).substr(body.size())) return std::nullopt;
-
-    Picture picture(static_cast<int>(ReadNumber(body.substr(Format.size()))),
-        static_cast<int>(ReadNumber(body.substr(Format.size() + 4))));
-    std::memcpy(picture.Bytes().data(), body.data() + HeaderSize, picture.Bytes().size());
+    std::string header(HeaderSize, '\0');
+    if (!ReadAt(file.Get(), header, 0) || SizeFor(header, *digest) != size) return std::nullopt;
+    // Read straight into the picture: at a large window, a screen's pictures are tens of megabytes.
+    Picture picture(static_cast<int>(ReadNumber(std::string_view(header).substr(Format.size()))),
+        static_cast<int>(ReadNumber(std::string_view(header).substr(Format.size() + 4))));
+    const std::span<std::uint8_t> pixels = picture.Bytes();
+    std::string sum(DigestSize, '\0');
+    if (!ReadAt(file.Get(), {reinterpret_cast<char*>(pixels.data()), pixels.size()}, HeaderSize) ||
+        !ReadAt(file.Get(), sum, HeaderSize + pixels.size()) || Crypto::Sha256Parts({header, View(pixels)}) != sum)
+        return std::nullopt;
     // The time of the last use decides which files go first.
     ::futimens(file.Get(), nullptr);
     return picture;
