@@ -1,6 +1,8 @@
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Ui/Element.h"
+#include "Engine/Ui/Widgets/ScrollWidget.h"
+#include "Game/Map/LevelMap.h"
 #include "Game/Tessarin/Popups/AlertPopup.h"
 #include "Game/Tessarin/Popups/SettingsPopup.h"
 #include "Game/Tessarin/Round/Playfield.h"
@@ -125,27 +127,42 @@ TEST_F(BaseScreenTest, AnAnimatedButtonActsLateAndIgnoresAHastySecondTap) {
 
 TEST_F(BaseScreenTest, AScenesEntryStartsWhenTheCoverBeginsToLiftHoweverLongItsPicturesTake) {
     const auto field = [] { return &GameScreen::Current()->Field(); };
+    const auto level = [](int number) { return [number] { Save().SetLastSelectedLevel(number); }; };
     const struct {
         const char* what;
-        const char* scene;
-        int level;
+        const char* from;
+        const char* to;
+        std::function<void()> setUp;
         std::function<bool()> isOver;
         double seconds; ///< At least, in sight.
     } entries[] = {
-        {"the level's goals popup", "GameScreen", 901, [&] { return field()->Logic().GameStarted(); }, 1.4},
-        {"a booster's lock", "GameScreen", 902,
+        {"the level's goals popup", "LevelScreen", "GameScreen", level(901),
+            [&] { return field()->Logic().GameStarted(); }, 1.4},
+        {"a booster's lock", "LevelScreen", "GameScreen", level(902),
             [] { return !Scene::Current().Find("superAim")->Find("Locked")->IsActive(); }, 2.4},
-        {"the logo's pop-in", "HomeScreen", 0, [] { return Scene::Current().Find("Logo")->Scale().x >= 1; }, 0.2},
+        {"the logo's pop-in", "LevelScreen", "HomeScreen", [] {},
+            [] { return Scene::Current().Find("Logo")->Scale().x >= 1; }, 0.2},
+        {"the map's walk to the next level", "HomeScreen", "LevelScreen",
+            [] {
+                Save().SetNextLevel(37);
+                Save().SetLastSelectedLevel(36);
+                Save().SetUnlockedNextLevel(true);
+            },
+            [] {
+                const auto* map = Scene::Current().Find<Velmora::LevelMap>();
+                return map->Owner().FindInParents<Ui::ScrollWidget>()->IsInteractable();
+            },
+            1.2},
     };
-    for (const auto& [what, scene, level, isOver, seconds] : entries) {
+    for (const auto& [what, from, to, setUp, isOver, seconds] : entries) {
         SCOPED_TRACE(what);
-        Load("LevelScreen");
-        Save().SetLastSelectedLevel(level ? level : 901);
-        ScreenTransition::To(scene).PerformTransition();
+        Load(from);
+        setUp();
+        ScreenTransition::To(to).PerformTransition();
         // Pictures that take longer to make than the cover may wait for.
         const auto inSight = [&] {
             const Engine::Object* cover = Scene::Current().Find("Transition");
-            return Scene::Current().Name() == scene && (!cover || cover->Element()->Opacity() < 1);
+            return Scene::Current().Name() == to && (!cover || cover->Element()->Opacity() < 1);
         };
         for (int frame = 0; frame < 300 && !inSight(); ++frame) {
             Engine::Application::Current().Prepare();
