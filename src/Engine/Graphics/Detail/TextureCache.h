@@ -19,7 +19,7 @@ class SpriteSource;
 /// A sprite that is drawn at a size not made yet, while another size of it is at hand, is drawn from that one for a
 /// frame or two while a thread of the cache makes the right one: a growing or shrinking sprite then never holds up a
 /// frame. Only a sprite's first size is made at once, and that one is read from the folder `pictures` where an earlier
-/// launch kept it. The thread keeps every picture of an SVG that it or the frame made, so the frame never writes a
+/// launch kept it. The threads keep every picture of an SVG that they or the frame made, so the frame never writes a
 /// file.
 class TextureCache final {
 public:
@@ -82,7 +82,7 @@ private:
     std::uint64_t _frame = 0;
     bool _rasterizedThisFrame = false;
     bool _exact = false;
-    std::optional<PictureStore> _store; ///< Written to by the thread alone.
+    std::optional<PictureStore> _store; ///< Written to by the threads alone.
 
     std::vector<Key> _asked;     ///< Given to the thread and not taken in yet.
     std::vector<Key> _preparing; ///< Those of them that `Prepare` asked for.
@@ -90,8 +90,9 @@ private:
     std::condition_variable_any _wake;
     std::deque<Job> _queue; ///< Sizes to make, which go before keeping any.
     std::vector<Job> _made;
-    std::deque<Job> _keeping; ///< Pictures to write to the store.
-    std::jthread _thread;     ///< Last, so that it stops before the rest goes.
+    std::deque<Job> _keeping;           ///< Pictures to write to the store.
+    std::mutex _storing;                ///< The store is written to by one thread at a time.
+    std::vector<std::jthread> _threads; ///< Last, so that they stop before the rest goes.
 };
 
 } // namespace Orvak::Engine
