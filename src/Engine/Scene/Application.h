@@ -40,7 +40,7 @@ public:
     /// Draws canvases with a negative sort order, then the world, then the other canvases.
     void Draw(Painter& painter);
     /// Has the next frame also go through all that lies on the screen or within a screen's size of it, what a cover
-    /// hides included, drawing none of it: the texture cache's thread makes the pictures that it shows, and the glyphs
+    /// hides included, drawing none of it: the texture cache's threads make the pictures that it shows, and the glyphs
     /// of its texts are placed. A screen that opens under a cover, or a panel that slides in, then shows without
     /// making them in the frames that bring it into sight.
     void Prepare();

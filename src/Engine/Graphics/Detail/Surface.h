@@ -23,7 +23,7 @@ public:
     GlyphAtlas& Glyphs() { return _glyphs; }
 
     /// While preparing, a painter draws nothing and its frame does not end: the sprites that it would draw are only
-    /// asked of the texture cache's thread, and the glyphs of its texts are placed.
+    /// asked of the texture cache's threads, and the glyphs of its texts are placed.
     void SetPreparing(bool preparing) { _preparing = preparing; }
     [[nodiscard]] bool IsPreparing() const { return _preparing; }
 
