@@ -150,6 +150,15 @@ std::string Sha256(std::string_view data) {
     return Digest(EVP_sha256(), data);
 }
 
+std::string Sha256Parts(std::initializer_list<std::string_view> parts) {
+    const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    Require(context && EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) == 1);
+    for (const std::string_view part : parts) Require(EVP_DigestUpdate(context.get(), In(part), part.size()) == 1);
+    std::string digest(EVP_MD_get_size(EVP_sha256()), '\0');
+    Require(EVP_DigestFinal_ex(context.get(), Out(digest), nullptr) == 1);
+    return digest;
+}
+
 std::string HmacSha1(std::string_view key, std::string_view data) {
     return Hmac(EVP_sha1(), key, data);
 }

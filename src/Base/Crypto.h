@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ std::optional<std::string> FromBase64Url(std::string_view text);
 
 std::string Md5(std::string_view data);
 std::string Sha256(std::string_view data);
+/// Of the parts one after the other, without joining them first.
+std::string Sha256Parts(std::initializer_list<std::string_view> parts);
 std::string HmacSha1(std::string_view key, std::string_view data);
 std::string HmacSha256(std::string_view key, std::string_view data);
 /// Takes the same time wherever the two differ.

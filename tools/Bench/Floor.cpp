@@ -41,8 +41,8 @@ TexturePtr MakeTexture(SDL_Renderer& renderer, int width, int height, Colour col
 
 /// The size that the game's window takes: the phone's screen fitted into nine tenths of the desktop.
 SDL_Point WindowSize() {
-    const float scale = std::min(
-        static_cast<float>(DesktopWidth) * 0.9f / ScreenWidth, static_cast<float>(DesktopHeight) * 0.9f / ScreenHeight);
+    const float scale = std::min(static_cast<float>(Desktop::Current().width) * 0.9f / ScreenWidth,
+        static_cast<float>(Desktop::Current().height) * 0.9f / ScreenHeight);
     return {static_cast<int>(std::round(ScreenWidth * scale)), static_cast<int>(std::round(ScreenHeight * scale))};
 }
 

@@ -5,6 +5,7 @@
 #include "Bench/Floor.h"
 #include "Bench/Parts.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -15,11 +16,12 @@ namespace {
 
 const auto Launched = SteadyClock::now();
 
-constexpr std::string_view Usage = R"(Usage: velmora-bench [--quick]
+constexpr std::string_view Usage = R"(Usage: velmora-bench [--quick] [--desktop WIDTHxHEIGHT]
 
 Measures the game against a bare SDL program that opens the same window and draws one background and 133 sprites, and
 prints one "name value" a line: the floor's figures, the game's, and the ratios between them. --quick plays only a
-little of each part, to check that every figure comes out.
+little of each part, to check that every figure comes out. Both windows are fitted into the usable area of a desktop,
+1920x1040 unless --desktop gives another (3840x2080 for a 3840 x 2160 desktop).
 )";
 
 struct Target {
@@ -31,10 +33,25 @@ constexpr Target Targets[] = {{"start_ratio", 4}, {"frame_ratio", 4}, {"frame_wo
     {"open_ms", 50}, {"open_first_ms", 50}, {"growth_ratio", 1.5}, {"memory_ratio", 2}, {"memory_drift_mb", 5},
     {"background_cpu_ratio", 0.05}};
 
+/// As WIDTHxHEIGHT, each at least the size of a phone's window; false for anything else.
+bool ReadDesktop(std::string_view text) {
+    Desktop desktop;
+    const auto separator = text.find('x');
+    if (separator == std::string_view::npos) return false;
+    const auto width = std::from_chars(text.data(), text.data() + separator, desktop.width);
+    const auto height = std::from_chars(text.data() + separator + 1, text.data() + text.size(), desktop.height);
+    if (width.ec != std::errc{} || width.ptr != text.data() + separator || height.ec != std::errc{} ||
+        height.ptr != text.data() + text.size() || desktop.width < 320 || desktop.height < 480)
+        return false;
+    Desktop::Current() = desktop;
+    return true;
+}
+
 /// Each part runs in a process of its own, so that its launch and its memory are its own.
 Figures RunPart(const std::string& part, bool quick, const std::filesystem::path& data = {}) {
     std::string command = fmt::format("'/proc/{}/exe' --part {}", getpid(), part);
     if (quick) command += " --quick";
+    command += fmt::format(" --desktop {}x{}", Desktop::Current().width, Desktop::Current().height);
     if (!data.empty()) command += fmt::format(" --data '{}'", data.string());
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) throw std::runtime_error("Cannot start the part " + part);
@@ -118,6 +135,8 @@ void Main(int argc, char** argv) {
             part = argv[++index];
         } else if (argument == "--data" && index + 1 < argc) {
             data = argv[++index];
+        } else if (argument == "--desktop" && index + 1 < argc && ReadDesktop(argv[index + 1])) {
+            ++index;
         } else {
             std::cout << Usage;
             if (argument != "--help") throw std::runtime_error(fmt::format("Unknown argument: {}", argument));

@@ -22,6 +22,11 @@ double StatusMegabytes(std::string_view key) {
 
 } // namespace
 
+Desktop& Desktop::Current() {
+    static Desktop desktop;
+    return desktop;
+}
+
 double MillisecondsSince(SteadyClock::time_point start) {
     return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
 }

@@ -9,10 +9,16 @@ namespace Orvak::Bench {
 
 using SteadyClock = std::chrono::steady_clock;
 
-/// The usable area of a 1920 x 1080 desktop, less its panel, that the game's window and the floor's are fitted into.
-/// The offscreen display is smaller, and a smaller window rasterises less.
-constexpr int DesktopWidth = 1920;
-constexpr int DesktopHeight = 1040;
+/// The usable area of the desktop, less its panel, that the game's window and the floor's are fitted into: a 1920 x
+/// 1080 desktop's unless the command line gives another. The offscreen display is smaller, and a smaller window
+/// rasterises less.
+struct Desktop {
+    int width = 1920;
+    int height = 1040;
+
+    /// The one that this run measures at.
+    static Desktop& Current();
+};
 
 /// Milliseconds since `start`.
 double MillisecondsSince(SteadyClock::time_point start);

@@ -14,14 +14,16 @@ namespace {
 
 constexpr double FrameMilliseconds = 1000.0 / 60;
 constexpr double Tail = 0.99;
-constexpr Vec2 Desktop{DesktopWidth, DesktopHeight};
+Vec2 DesktopSize() {
+    return {static_cast<float>(Desktop::Current().width), static_cast<float>(Desktop::Current().height)};
+}
 
 /// A run of the game whose frames are timed and drawn with real OpenGL, as fast as they come.
 struct TimedRun {
     explicit TimedRun(bool drawn, const std::filesystem::path& data = {}, std::function<void()> prepare = [] {}) {
         Drive::DriverOptions options;
         options.settings.dataFolder = data;
-        options.settings.desktop = Desktop;
+        options.settings.desktop = DesktopSize();
         options.showWindow = drawn;
         options.realTime = drawn;
         options.host.prepare = std::move(prepare);
@@ -135,7 +137,7 @@ void RunStart(SteadyClock::time_point launched, const std::filesystem::path& dat
     SteadyClock::time_point ended;
     Drive::DriverOptions options;
     options.settings.dataFolder = data;
-    options.settings.desktop = Desktop;
+    options.settings.desktop = DesktopSize();
     options.showWindow = true;
     options.realTime = false;
     options.beforeFrame = [&] { begun.push_back(SteadyClock::now()); };

@@ -99,7 +99,10 @@ struct Window::State {
         renderer.reset(SDL_CreateRenderer(window.get(), -1, options.visible ? SDL_RENDERER_PRESENTVSYNC : 0));
         if (!renderer) ThrowSdlError("Cannot draw in the window");
         const bool keepsPictures = Runtime::Exists() && !Runtime::Current().DataFolder().empty();
-        surface.emplace(*renderer, keepsPictures ? Runtime::Current().DataFolder() / "pictures" : "");
+        SDL_Point pixels{};
+        SDL_GetRendererOutputSize(renderer.get(), &pixels.x, &pixels.y);
+        surface.emplace(*renderer, keepsPictures ? Runtime::Current().DataFolder() / "pictures" : "",
+            PictureStore::BudgetFor(pixels.x * pixels.y));
     }
 
     void Show() {

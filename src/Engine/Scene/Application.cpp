@@ -38,6 +38,7 @@ struct Application::State {
     bool hasFocus = true;
     bool quitting = false;
     bool prepare = false;
+    float heldFor = 0; ///< Of the scene's hold, the seconds left.
 };
 
 Application::Application(Screen screen, Engine::Window* window) : _state(std::make_unique<State>()) {
@@ -74,7 +75,10 @@ void Application::Step(float seconds) {
     Time& time = _state->time;
     Scene& scene = _state->scene;
     ++time._frameCount;
-    time._unscaledDelta = std::min(seconds, LongestFrame);
+    const float frame = std::min(seconds, LongestFrame);
+    const bool held = IsSceneHeld();
+    if (held) _state->heldFor -= frame;
+    time._unscaledDelta = held ? 0 : frame;
     time._delta = _state->covered ? 0 : time._unscaledDelta * time._scale;
     time._unscaledSinceStart += time._unscaledDelta;
     time._sinceStart += time._delta;
@@ -170,6 +174,18 @@ void Application::Prepare() {
 
 bool Application::IsPreparing() const {
     return _state->prepare || _state->window->IsPreparing();
+}
+
+void Application::HoldScene(float longest) {
+    _state->heldFor = longest;
+}
+
+void Application::ReleaseScene() {
+    _state->heldFor = 0;
+}
+
+bool Application::IsSceneHeld() const {
+    return _state->heldFor > 0;
 }
 
 Picture Application::CaptureScreen(float scale) {

@@ -40,12 +40,18 @@ public:
     /// Draws canvases with a negative sort order, then the world, then the other canvases.
     void Draw(Painter& painter);
     /// Has the next frame also go through all that lies on the screen or within a screen's size of it, what a cover
-    /// hides included, drawing none of it: the texture cache's thread makes the pictures that it shows, and the glyphs
+    /// hides included, drawing none of it: the texture cache's threads make the pictures that it shows, and the glyphs
     /// of its texts are placed. A screen that opens under a cover, or a panel that slides in, then shows without
     /// making them in the frames that bring it into sight.
     void Prepare();
     /// Whether such a frame is still to come, or pictures that it asked for are still being made.
     [[nodiscard]] bool IsPreparing() const;
+    /// Keeps the scene's clock still from the next frame on, for `longest` seconds of frames at most: its frames pass
+    /// no time, scaled or real, so that what the scene starts (its animations, timed sequences and physics) begins
+    /// only once it is released. A scene that opens under a cover then starts its entry when it comes into sight.
+    void HoldScene(float longest);
+    void ReleaseScene();
+    [[nodiscard]] bool IsSceneHeld() const;
 
     [[nodiscard]] Picture CaptureScreen(float scale = 1);
     /// Draws only the subtree of a canvas element, also one that lies off the screen or under a faded parent.

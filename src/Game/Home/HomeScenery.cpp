@@ -39,7 +39,7 @@ Ui::Node HomeScenery::Seaside() {
 
 Ui::Node HomeScenery::Logo() {
     const Ui::Node logo = Theme::Picture("Brand/Logo", 310).Plus(Effects::Twinkle({270, 110}));
-    return logo.Then(Motion::Bob(-6, 3.6f)).Then(Motion::PopIn(0.15f));
+    return logo.Then(Motion::Bob(-6, 3.6f)).Then(Motion::PopIn(0.15f)).Named("Logo");
 }
 
 Ui::Node HomeScenery::CatOnBranch() {

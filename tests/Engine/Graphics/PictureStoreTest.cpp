@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
 #include <fstream>
+#include <functional>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Orvak::Engine {
 namespace {
@@ -107,6 +113,118 @@ TEST_F(PictureStoreTest, DropsThePicturesUsedLongestAgoToStayWithinItsBudget) {
     std::uintmax_t total = 0;
     for (const auto& entry : fs::directory_iterator(_folder.Path() / "pictures")) total += entry.file_size();
     EXPECT_LE(total, 48u << 10);
+}
+
+TEST_F(PictureStoreTest, KeepsWhatALaunchMakesAtItsWindowForTheLaunchesAfter) {
+    // About what loading, the home screen, the map and a level make, in pictures of a megabyte each.
+    const struct {
+        const char* window;
+        int width;
+        int height;
+        int pictures;
+    } sessions[] = {
+        {"a 1920 x 1080 desktop's", 468, 936, 13},
+        {"a 3840 x 2160 desktop's", 936, 1872, 53},
+    };
+    const Picture picture = Pattern(512, 512);
+    const auto key = [](int number) { return PictureStore::KeyOf("Picture", number, "<svg/>"); };
+    for (const auto& [window, width, height, pictures] : sessions) {
+        SCOPED_TRACE(window);
+        const fs::path folder = _folder.Path() / std::to_string(width);
+        for (int launch = 1; launch <= 3; ++launch) {
+            PictureStore store(folder, PictureStore::BudgetFor(width * height));
+            int read = 0;
+            for (int number = 0; number < pictures; ++number) {
+                if (store.Load(key(number))) {
+                    ++read;
+                } else {
+                    store.Store(key(number), picture);
+                }
+            }
+            // Each launch also opens a level that it had not before.
+            for (int number = 0; number < pictures / 4; ++number) store.Store(key(1000 * launch + number), picture);
+            if (launch > 1) EXPECT_EQ(read, pictures) << "launch " << launch;
+        }
+    }
+}
+
+/// Of that size, with nothing written: the file system gives zeros.
+void Sparse(const fs::path& file, std::uintmax_t size) {
+    std::ofstream{file};
+    fs::resize_file(file, size);
+}
+
+/// Loads on a thread of its own, so that a read that never ends fails the test instead of holding it up.
+std::optional<Picture> LoadPromptly(const PictureStore& store, const std::string& key, const fs::path& file) {
+    auto loading = std::async(std::launch::async, [&] { return store.Load(key); });
+    if (loading.wait_for(std::chrono::seconds(1)) == std::future_status::ready) return loading.get();
+    ADD_FAILURE() << "loading took longer than a second";
+    // A reader that waits for a pipe's writer gets the end of the file once one comes and goes.
+    ::close(::open(file.c_str(), O_WRONLY | O_NONBLOCK));
+    return loading.get();
+}
+
+TEST_F(PictureStoreTest, TakesOnlyARegularFileOfAPicturesSizeAndNeverFollowsALink) {
+    const Picture picture = Pattern(30, 20);
+    const fs::path elsewhere = _folder.Path() / "elsewhere.pic";
+    _store.Store(_key, picture);
+    fs::copy_file(FileOf(_key), elsewhere);
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    } files[] = {
+        {"a file of 4 GB", [](const fs::path& file) { Sparse(file, std::uintmax_t{4} << 30); }},
+        {"a file of 1 TB", [](const fs::path& file) { Sparse(file, std::uintmax_t{1} << 40); }},
+        {"a link to an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"a named pipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to a good picture", [&](const fs::path& file) { fs::create_symlink(elsewhere, file); }},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+    };
+    for (const auto& [what, make] : files) {
+        SCOPED_TRACE(what);
+        const fs::path file = FileOf(_key);
+        fs::remove(file);
+        make(file);
+        EXPECT_FALSE(LoadPromptly(_store, _key, file));
+        if (fs::is_directory(fs::symlink_status(file))) fs::remove(file);
+        _store.Store(_key, picture);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << "replaced";
+        EXPECT_EQ(_store.Load(_key), picture);
+    }
+    EXPECT_EQ(Files::Read(elsewhere), Bytes(_key)) << "what a link pointed at is left alone";
+}
+
+TEST_F(PictureStoreTest, DeletesNothingOutsideItsOwnFolder) {
+    const fs::path other = _folder.Path() / "other";
+    fs::create_directory(other);
+    for (int number = 0; number < 20; ++number) std::ofstream(other / (std::to_string(number) + ".pic")) << "kept";
+    const fs::path pictures = _folder.Path() / "pictures";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } folders[] = {
+        {"a link to another folder", [&] { fs::create_directory_symlink(other, pictures); }},
+        {"a file", [&] { std::ofstream(pictures) << "not a folder"; }},
+        {"a link to a file", [&] { fs::create_symlink(other / "1.pic", pictures); }},
+        {"a folder with a link to a file in another",
+            [&] {
+                fs::create_directory(pictures);
+                fs::create_symlink(other / "2.pic", pictures / "link.pic");
+            }},
+    };
+    for (const auto& [what, make] : folders) {
+        SCOPED_TRACE(what);
+        fs::remove_all(pictures);
+        make();
+        // Over its budget at the first picture, so that it drops all it can.
+        PictureStore store(pictures, 1024);
+        store.Store(_key, Pattern(30, 20));
+        store.Store(PictureStore::KeyOf("Beach", 2, "<svg/>"), Pattern(30, 20));
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(pictures))) << "made anew";
+        EXPECT_EQ(std::distance(fs::directory_iterator(other), fs::directory_iterator()), 20);
+        for (int number = 0; number < 20; ++number)
+            EXPECT_EQ(Files::Read(other / (std::to_string(number) + ".pic")), "kept") << number;
+    }
 }
 
 } // namespace

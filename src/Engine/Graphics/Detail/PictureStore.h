@@ -13,6 +13,10 @@ namespace Orvak::Engine {
 /// contents it is made from; a change to any of them finds nothing. Files are read as untrusted: one that is damaged,
 /// cut short or made for another key is taken for none, and the next `Store` replaces it.
 ///
+/// Only regular files of the size that a picture can have are read, never through a link, and nothing outside the
+/// folder is ever written or deleted: a `folder` that is not a real folder is put aside under another name and made
+/// anew.
+///
 /// `Load` may run on any thread, `Store` on one thread at a time.
 class PictureStore final {
 public:
@@ -20,6 +24,10 @@ public:
 
     /// Made when first written to, readable by its owner only.
     explicit PictureStore(std::filesystem::path folder, std::size_t budget = DefaultBudget);
+
+    /// What a session makes grows with the window's pixels, and so does its budget: the default, for the window that
+    /// a 1920 x 1080 desktop gives the phone's screen, and more for a larger one.
+    [[nodiscard]] static std::size_t BudgetFor(int windowPixels);
 
     [[nodiscard]] static std::string KeyOf(std::string_view name, int level, std::string_view contents);
 
@@ -31,7 +39,9 @@ public:
 
 private:
     [[nodiscard]] std::filesystem::path PathOf(const std::string& key) const;
-    void KeepWithinBudget();
+    /// The folder, made if need be, opened without following a link; -1, with a warning, if it cannot be.
+    [[nodiscard]] int OpenFolder() const;
+    void KeepWithinBudget(int folder);
 
     std::filesystem::path _folder;
     std::size_t _budget;

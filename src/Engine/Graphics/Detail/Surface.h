@@ -14,15 +14,16 @@ namespace Orvak::Engine {
 /// Positions are the render target's pixels, from the top left.
 class Surface final {
 public:
-    /// Rasterised pictures are kept in `pictures`, unless it is empty.
-    Surface(SDL_Renderer& renderer, const std::filesystem::path& pictures)
-        : _renderer(renderer), _textures(renderer, pictures), _glyphs(renderer) {}
+    /// Rasterised pictures are kept in `pictures`, unless it is empty, within `picturesBudget` bytes.
+    Surface(SDL_Renderer& renderer, const std::filesystem::path& pictures,
+        std::size_t picturesBudget = PictureStore::DefaultBudget)
+        : _renderer(renderer), _textures(renderer, pictures, picturesBudget), _glyphs(renderer) {}
 
     TextureCache& Textures() { return _textures; }
     GlyphAtlas& Glyphs() { return _glyphs; }
 
     /// While preparing, a painter draws nothing and its frame does not end: the sprites that it would draw are only
-    /// asked of the texture cache's thread, and the glyphs of its texts are placed.
+    /// asked of the texture cache's threads, and the glyphs of its texts are placed.
     void SetPreparing(bool preparing) { _preparing = preparing; }
     [[nodiscard]] bool IsPreparing() const { return _preparing; }
 

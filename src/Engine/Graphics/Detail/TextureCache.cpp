@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/Detail/SpriteSource.h"
 
+#include <algorithm>
 #include <limits>
 #include <malloc.h>
 #include <utility>
@@ -10,16 +11,22 @@ namespace Orvak::Engine {
 namespace {
 
 constexpr std::size_t Budget = std::size_t{40} << 20;
+constexpr unsigned MostThreads = 3;
 
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer& renderer, const std::filesystem::path& pictures)
-    : _renderer(renderer), _thread([this](const std::stop_token& stop) { Work(stop); }) {
-    if (!pictures.empty()) _store.emplace(pictures);
+TextureCache::TextureCache(SDL_Renderer& renderer, const std::filesystem::path& pictures, std::size_t picturesBudget)
+    : _renderer(renderer) {
+    if (!pictures.empty()) _store.emplace(pictures, picturesBudget);
+    // A screen that opens asks for its large pictures and its many small ones at once; side by side, the small ones
+    // need not wait behind the large.
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 4, 1U, MostThreads);
+    for (unsigned index = 0; index < threads; ++index)
+        _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
 
 TextureCache::~TextureCache() {
-    _thread.request_stop();
+    for (std::jthread& thread : _threads) thread.request_stop();
     _wake.notify_all();
 }
 
@@ -162,6 +169,7 @@ void TextureCache::Work(const std::stop_token& stop) {
         }
         const std::string key = KeyOf(*job.source, job.level);
         if (!toMake) {
+            const std::scoped_lock storing(_storing);
             _store->Store(key, job.picture);
             continue;
         }

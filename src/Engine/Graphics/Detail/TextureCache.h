@@ -19,20 +19,21 @@ class SpriteSource;
 /// A sprite that is drawn at a size not made yet, while another size of it is at hand, is drawn from that one for a
 /// frame or two while a thread of the cache makes the right one: a growing or shrinking sprite then never holds up a
 /// frame. Only a sprite's first size is made at once, and that one is read from the folder `pictures` where an earlier
-/// launch kept it. The thread keeps every picture of an SVG that it or the frame made, so the frame never writes a
+/// launch kept it. The threads keep every picture of an SVG that they or the frame made, so the frame never writes a
 /// file.
 class TextureCache final {
 public:
-    /// Keeps no pictures between launches while `pictures` is empty.
-    explicit TextureCache(SDL_Renderer& renderer, const std::filesystem::path& pictures = {});
+    /// Keeps no pictures between launches while `pictures` is empty, and within `picturesBudget` bytes.
+    explicit TextureCache(SDL_Renderer& renderer, const std::filesystem::path& pictures = {},
+        std::size_t picturesBudget = PictureStore::DefaultBudget);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
     SDL_Texture* Find(const SpriteSource& source, float pixelsPerSpritePixel);
 
-    /// Has the thread make the sprite at that size, unless it is at hand or asked for already: a screen that is still
-    /// hidden then finds its pictures made when it shows. A `Find` before the thread is done makes it at once.
+    /// Has the threads make the sprite at that size, unless it is at hand or asked for already: a screen that is still
+    /// hidden then finds its pictures made when it shows. A `Find` before they are done makes it at once.
     void Prepare(const SpriteSource& source, float pixelsPerSpritePixel);
     /// Whether sizes that `Prepare` asked for are still being made.
     [[nodiscard]] bool IsPreparing() const { return !_preparing.empty(); }
@@ -41,7 +42,7 @@ public:
     /// written to it: for pictures that are kept.
     void SetExact(bool exact) { _exact = exact; }
 
-    /// Takes in the sizes that the thread has made. Between frames.
+    /// Takes in the sizes that the threads have made. Between frames.
     void BeginFrame();
     /// While over budget, drops the textures that have gone unused longest; never one of the frame just drawn. After a
     /// frame that rasterised, hands the memory of the pictures back to the system.
@@ -64,14 +65,14 @@ private:
 
     /// Of the sizes at hand, the nearest larger one, or else the largest; none if there are none.
     Entry* StandIn(const SpriteSource& source, int level);
-    /// Gives the making of `key` to the thread, once.
+    /// Gives the making of `key` to the threads, once.
     void Ask(const Key& key, const SpriteSource& source);
     Entry Create(const SpriteSource& source, const Picture& picture);
     /// The key under which the store keeps the source's pictures at `level`; empty if they are not kept.
     [[nodiscard]] std::string KeyOf(const SpriteSource& source, int level) const;
     /// Read from the store, or else rasterised; `made` tells which.
     Picture Make(const SpriteSource& source, int level, const std::string& key, bool& made) const;
-    /// Has the thread write the picture to the store, if it was rasterised.
+    /// Has the threads write the picture to the store, if it was rasterised.
     void Keep(Job job);
     void Work(const std::stop_token& stop);
 
@@ -81,16 +82,17 @@ private:
     std::uint64_t _frame = 0;
     bool _rasterizedThisFrame = false;
     bool _exact = false;
-    std::optional<PictureStore> _store; ///< Written to by the thread alone.
+    std::optional<PictureStore> _store; ///< Written to by the threads alone.
 
-    std::vector<Key> _asked;     ///< Given to the thread and not taken in yet.
+    std::vector<Key> _asked;     ///< Given to the threads and not taken in yet.
     std::vector<Key> _preparing; ///< Those of them that `Prepare` asked for.
     std::mutex _mutex;
     std::condition_variable_any _wake;
     std::deque<Job> _queue; ///< Sizes to make, which go before keeping any.
     std::vector<Job> _made;
-    std::deque<Job> _keeping; ///< Pictures to write to the store.
-    std::jthread _thread;     ///< Last, so that it stops before the rest goes.
+    std::deque<Job> _keeping;           ///< Pictures to write to the store.
+    std::mutex _storing;                ///< The store is written to by one thread at a time.
+    std::vector<std::jthread> _threads; ///< Last, so that they stop before the rest goes.
 };
 
 } // namespace Orvak::Engine

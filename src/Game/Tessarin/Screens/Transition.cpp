@@ -20,20 +20,21 @@ void Transition::LoadLevel(std::string scene, float duration, Color color) {
 Task<> Transition::Run(std::string scene, float duration) {
     co_await Fade(0, 1, duration / 2);
     _leaving = false;
+    // The new scene's clock stands still until the player can see it.
+    Engine::Application::Current().HoldScene(LongestHold);
     Engine::Scene::Current().Load(scene);
     co_await HoldWhilePreparing();
+    Engine::Application::Current().ReleaseScene();
     co_await Fade(1, 0, duration / 2);
     Owner().Parent()->Destroy();
 }
 
 Task<> Transition::HoldWhilePreparing() {
     Engine::Application& app = Engine::Application::Current();
-    float held = 0;
     do {
         app.Prepare();
         co_await NextFrame();
-        held += Engine::Time::UnscaledDelta();
-    } while (app.IsPreparing() && held < LongestHold);
+    } while (app.IsPreparing() && app.IsSceneHeld());
 }
 
 Task<> Transition::Fade(float from, float to, float seconds) {

@@ -22,7 +22,7 @@ private:
 
     Task<> Run(std::string scene, float duration);
     /// Keeps the cover while the texture cache's thread makes the pictures that the scene under it shows, so that its
-    /// first frame in sight need not make them.
+    /// first frame in sight need not make them. The scene's clock stands still meanwhile: its entry starts in sight.
     Task<> HoldWhilePreparing();
     Task<> Fade(float from, float to, float seconds);
 

@@ -1,8 +1,14 @@
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Ui/Element.h"
+#include "Engine/Ui/Widgets/ScrollWidget.h"
+#include "Game/Map/LevelMap.h"
 #include "Game/Tessarin/Popups/AlertPopup.h"
 #include "Game/Tessarin/Popups/SettingsPopup.h"
+#include "Game/Tessarin/Round/Playfield.h"
+#include "Game/Tessarin/Screens/GameScreen.h"
 #include "Game/Tessarin/Screens/Transition.h"
+#include "Game/Tessarin/Shot/GameLogic.h"
 #include "Game/Tessarin/Sound/MusicSystem.h"
 #include "Game/Tessarin/Sound/SoundPlayer.h"
 #include "Game/Tessarin/Sound/SoundSystem.h"
@@ -116,6 +122,57 @@ TEST_F(BaseScreenTest, AnAnimatedButtonActsLateAndIgnoresAHastySecondTap) {
         EXPECT_EQ(clicks, before);
         Driver().Wait(0.25);
         EXPECT_EQ(clicks, after);
+    }
+}
+
+TEST_F(BaseScreenTest, AScenesEntryStartsWhenTheCoverBeginsToLiftHoweverLongItsPicturesTake) {
+    const auto field = [] { return &GameScreen::Current()->Field(); };
+    const auto level = [](int number) { return [number] { Save().SetLastSelectedLevel(number); }; };
+    const struct {
+        const char* what;
+        const char* from;
+        const char* to;
+        std::function<void()> setUp;
+        std::function<bool()> isOver;
+        double seconds; ///< At least, in sight.
+    } entries[] = {
+        {"the level's goals popup", "LevelScreen", "GameScreen", level(901),
+            [&] { return field()->Logic().GameStarted(); }, 1.4},
+        {"a booster's lock", "LevelScreen", "GameScreen", level(902),
+            [] { return !Scene::Current().Find("superAim")->Find("Locked")->IsActive(); }, 2.4},
+        {"the logo's pop-in", "LevelScreen", "HomeScreen", [] {},
+            [] { return Scene::Current().Find("Logo")->Scale().x >= 1; }, 0.2},
+        {"the map's walk to the next level", "HomeScreen", "LevelScreen",
+            [] {
+                Save().SetNextLevel(37);
+                Save().SetLastSelectedLevel(36);
+                Save().SetUnlockedNextLevel(true);
+            },
+            [] {
+                const auto* map = Scene::Current().Find<Velmora::LevelMap>();
+                return map->Owner().FindInParents<Ui::ScrollWidget>()->IsInteractable();
+            },
+            1.2},
+    };
+    for (const auto& [what, from, to, setUp, isOver, seconds] : entries) {
+        SCOPED_TRACE(what);
+        Load(from);
+        setUp();
+        ScreenTransition::To(to).PerformTransition();
+        // Pictures that take longer to make than the cover may wait for.
+        const auto inSight = [&] {
+            const Engine::Object* cover = Scene::Current().Find("Transition");
+            return Scene::Current().Name() == to && (!cover || cover->Element()->Opacity() < 1);
+        };
+        for (int frame = 0; frame < 300 && !inSight(); ++frame) {
+            Engine::Application::Current().Prepare();
+            Driver().Step();
+        }
+        ASSERT_TRUE(inSight());
+        double shown = 0;
+        for (; shown < 5 && !isOver(); shown += Drive::Driver::FrameSeconds) Driver().Step();
+        EXPECT_GE(shown, seconds);
+        EXPECT_LT(shown, 5) << "the entry never ends";
     }
 }
 
