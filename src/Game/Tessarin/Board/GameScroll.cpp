@@ -56,12 +56,14 @@ Task<> GameScroll::RunPass() {
 void GameScroll::ScrollLevel(int rows) {
     const ScreenLayoutInfo& layout = _field.Board().Layout();
     const float line = _field.View().y + _field.View().height * TopPivotHeight;
-    // Where the bar reaches below the line, a board that fits is pinned under the bar instead.
-    const float pinnedHeight = UnderCeiling(line - layout.CalculatePosition({}).y);
+    const float onLine = line - layout.CalculatePosition({}).y;
+    // Where the bar reaches below the line, a board that fits is pinned under the bar instead. Held there, its top
+    // row is below the line without having come down to it, so only a move to below the bar pins it.
+    const float pinnedHeight = UnderCeiling(onLine);
+    const float moved = _scrolledHeight + layout.RowHeight() * static_cast<float>(rows);
 
-    _scrolledHeight = UnderCeiling(_scrolledHeight + layout.RowHeight() * static_cast<float>(rows));
-    _isScrollDisabled = _scrolledHeight <= pinnedHeight;
-    if (_isScrollDisabled) _scrolledHeight = pinnedHeight;
+    _isScrollDisabled = pinnedHeight < onLine ? moved < pinnedHeight : moved <= pinnedHeight;
+    _scrolledHeight = _isScrollDisabled ? pinnedHeight : UnderCeiling(moved);
     Tweens::LocalMoveY(Owner(), _scrolledHeight, LevelScrollSpeed);
 }
 

@@ -156,7 +156,7 @@ TEST_P(GameScreenOnDeviceTest, TheTopLineAndTheLeavesStayBelowTheTopBarWhileTheB
     Play(fmt::format("level {}\n until #LevelGoalsPopup\n wait 2", std::get<1>(GetParam())));
     const Board& board = Field().Board();
     const int rows = board.Grid().GetGround() + 1;
-    for (int shots = 0; shots <= 2; ++shots) {
+    for (int shots = 0; shots <= 3; ++shots) {
         if (shots > 0) AddRow();
         SCOPED_TRACE(shots);
         ASSERT_EQ(board.Grid().GetGround() + 1, rows + shots);
@@ -174,10 +174,11 @@ TEST_P(GameScreenOnDeviceTest, TheTopLineAndTheLeavesStayBelowTheTopBarWhileTheB
 }
 
 // The usual tall phone; screens wider for their height or narrow in dp, where a six-row board reaches the bar; 4:3 and
-// 16:10 tablets. Each with the levels that bring in the leaves, which keep to six rows.
+// 16:10 tablets; a 1080p phone at 640 dpi, whose bar reaches below the line where a board is pinned, so that a board
+// held under it must not count as pinned. Each with the first three levels that bring in the leaves, of six rows.
 INSTANTIATE_TEST_SUITE_P(Screens, GameScreenOnDeviceTest,
     testing::Combine(testing::Values("1170x2340@480", "800x1280@213", "1080x1920@560", "480x854@240", "1080x1800@420",
-                         "1536x2048@320", "1200x1600@320", "1600x2560@320", "1080x1920@420"),
+                         "1536x2048@320", "1200x1600@320", "1600x2560@320", "1080x1920@420", "1080x1920@640"),
         testing::Values(2, 6, 12)),
     [](const auto& info) {
         std::string screen = std::get<0>(info.param);
