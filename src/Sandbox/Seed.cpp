@@ -13,6 +13,9 @@ namespace {
 
 struct SeedCache {
     std::map<std::string, Dynamic> seeds;
+    /// Drawn once, since any local client may ask for them again and again on the main thread. Only the pictures
+    /// that there are, so that the names asked for cannot fill it.
+    std::map<std::string, std::string> pictures;
 };
 
 Dynamic ReadSeed(const std::string& name) {
@@ -40,9 +43,11 @@ Dynamic SeedEntry(const std::string& name, std::string_view member, const Dynami
 std::optional<std::string> SeedPicture(const std::string& fileName) {
     constexpr std::string_view Extension = ".png";
     if (!fileName.ends_with(Extension)) return std::nullopt;
+    auto& pictures = Runtime::Current().Singleton<SeedCache>().pictures;
+    if (const auto found = pictures.find(fileName); found != pictures.end()) return found->second;
     const std::string path = "Images/Sandbox/" + fileName.substr(0, fileName.size() - Extension.size());
     if (!Engine::Resources::Exists(path)) return std::nullopt;
-    return Engine::Sprite::Load(path).ToPicture().EncodePng();
+    return pictures.emplace(fileName, Engine::Sprite::Load(path).ToPicture().EncodePng()).first->second;
 }
 
 Dynamic Overlaid(const Dynamic& base, const Dynamic& changes) {

@@ -254,6 +254,20 @@ TEST_F(HttpServerTest, ManyLargeBodiesAtOnceHoldLittleMemoryAndThePlayerIsStillS
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
 }
 
+TEST_F(HttpServerTest, ThePlayerIsAnsweredWithinASecondWhileOthersAskForPictures) {
+    // Any local client may ask for the pictures, which are drawn on the main thread that serves the player.
+    std::vector<std::unique_ptr<RawConnection>> askers(128);
+    for (auto& connection : askers) {
+        connection = std::make_unique<RawConnection>();
+        connection->Send("GET /pictures/HomeBanner.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    }
+    // So that they are all handed to the main thread before the player's request.
+    std::this_thread::sleep_for(200ms);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Get("/getIP").status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+}
+
 TEST_F(HttpServerTest, ThePlayerIsAnsweredWithinASecondWhateverOtherClientsDo) {
     // Well below the usual limit of 1,024 descriptors.
     constexpr std::size_t MostOpen = 320;
