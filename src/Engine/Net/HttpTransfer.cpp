@@ -24,7 +24,7 @@ HttpTransfer::HttpTransfer(const HttpRequest& request, std::optional<TimeSpan> g
 
     if (const auto url = Url::Parse(request.url); url && url->IsLoopback()) {
         curl_easy_setopt(Easy(), CURLOPT_PROXY, "");
-        // Connecting is free here, while an idle connection occupies a thread of the local server and delays its stop.
+        // Connecting is free here, while an idle connection counts against the local server's bound on connections.
         curl_easy_setopt(Easy(), CURLOPT_FORBID_REUSE, 1L);
     }
     SetContent(request);
