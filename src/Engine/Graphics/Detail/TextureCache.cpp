@@ -10,19 +10,24 @@
 namespace Orvak::Engine {
 namespace {
 
-constexpr std::size_t Budget = std::size_t{40} << 20;
 constexpr unsigned MostThreads = 3;
 
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer& renderer, const std::filesystem::path& pictures, std::size_t picturesBudget)
-    : _renderer(renderer) {
+TextureCache::TextureCache(
+    SDL_Renderer& renderer, const std::filesystem::path& pictures, std::size_t picturesBudget, std::size_t budget)
+    : _renderer(renderer), _budget(budget) {
     if (!pictures.empty()) _store.emplace(pictures, picturesBudget);
     // A screen that opens asks for its large pictures and its many small ones at once; side by side, the small ones
     // need not wait behind the large.
     const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 4, 1U, MostThreads);
     for (unsigned index = 0; index < threads; ++index)
         _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+}
+
+std::size_t TextureCache::BudgetFor(int windowPixels) {
+    const double scale = std::max(1.0, windowPixels / PictureStore::DefaultWindowPixels);
+    return static_cast<std::size_t>(static_cast<double>(DefaultBudget) * scale);
 }
 
 TextureCache::~TextureCache() {
@@ -89,7 +94,7 @@ void TextureCache::BeginFrame() {
 }
 
 void TextureCache::EndFrame() {
-    while (_bytes > Budget) {
+    while (_bytes > _budget) {
         const auto oldest = std::ranges::min_element(_entries, {}, [](const auto& e) { return e.second.lastFrame; });
         if (oldest->second.lastFrame == _frame) break;
         _bytes -= oldest->second.bytes;
