@@ -11,6 +11,9 @@ namespace Orvak::Engine {
 namespace {
 
 constexpr unsigned MostThreads = 3;
+/// Handing memory back walks the whole heap, which takes milliseconds at a large window: not worth it for a few small
+/// pictures, such as the parts of the avatars that come into sight on a spinning reel.
+constexpr std::size_t TrimAfter = std::size_t{4} << 20;
 
 } // namespace
 
@@ -102,7 +105,10 @@ void TextureCache::EndFrame() {
     }
     // Pictures are megabytes each, and the allocator keeps what they leave behind for reuse unless it is asked to
     // give it back; a few frames that open a screen would otherwise raise the resident size for good.
-    if (std::exchange(_rasterizedThisFrame, false)) malloc_trim(0);
+    if (_madeSinceTrim >= TrimAfter) {
+        _madeSinceTrim = 0;
+        malloc_trim(0);
+    }
     ++_frame;
 }
 
@@ -141,12 +147,12 @@ void TextureCache::Keep(Job job) {
 }
 
 TextureCache::Entry TextureCache::Create(const SpriteSource& source, const Picture& picture) {
-    _rasterizedThisFrame = true;
     const Picture empty(1, 1);
     const Picture& shown = picture.IsEmpty() ? empty : picture;
     auto texture = CreateTexture(_renderer, shown.Width(), shown.Height(), SDL_TEXTUREACCESS_STATIC);
     SDL_UpdateTexture(texture.get(), nullptr, shown.Bytes().data(), shown.Width() * 4);
     _bytes += shown.Bytes().size();
+    _madeSinceTrim += shown.Bytes().size();
     return {source.shared_from_this(), std::move(texture), shown.Bytes().size()};
 }
 

@@ -54,7 +54,8 @@ public:
     /// Takes in the sizes that the threads have made. Between frames.
     void BeginFrame();
     /// While over budget, drops the textures that have gone unused longest; never one of the frame just drawn. After a
-    /// frame that rasterised, hands the memory of the pictures back to the system.
+    /// frame that brought the textures made since it last did to a few megabytes, hands the memory of the pictures back
+    /// to the system.
     void EndFrame();
 
 private:
@@ -90,7 +91,7 @@ private:
     std::size_t _budget;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
-    bool _rasterizedThisFrame = false;
+    std::size_t _madeSinceTrim = 0; ///< Bytes of the textures made since memory was last handed back.
     bool _exact = false;
     std::optional<PictureStore> _store; ///< Written to by the threads alone.
 
