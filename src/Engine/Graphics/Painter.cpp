@@ -132,6 +132,9 @@ void Painter::DrawFilled(const Sprite& sprite, const Rect& rect, FillMethod meth
 }
 
 void Painter::DrawMesh(const Mesh& mesh, Color tint) {
+    // Like the other drawings, one too faint to show asks for no pictures: a panel fading in would otherwise make all
+    // its meshes' pictures in its first frame, where nothing of them shows yet.
+    if (tint.a * _opacity < LeastVisibleAlpha && !IsPreparing()) return;
     std::span<const int> rest = mesh.indices;
     for (const Mesh::Part& part : mesh.parts) {
         const auto indices = rest.first(std::min<std::size_t>(part.indexCount, rest.size()));

@@ -102,7 +102,7 @@ struct Window::State {
         SDL_Point pixels{};
         SDL_GetRendererOutputSize(renderer.get(), &pixels.x, &pixels.y);
         surface.emplace(*renderer, keepsPictures ? Runtime::Current().DataFolder() / "pictures" : "",
-            PictureStore::BudgetFor(pixels.x * pixels.y));
+            PictureStore::BudgetFor(pixels.x * pixels.y), TextureCache::BudgetFor(pixels.x * pixels.y));
     }
 
     void Show() {

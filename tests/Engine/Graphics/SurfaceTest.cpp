@@ -1,5 +1,6 @@
 #include "Engine/Graphics/Detail/Surface.h"
 
+#include "Engine/Graphics/Mesh.h"
 #include "Engine/Graphics/Painter.h"
 #include "Engine/Graphics/Sprite.h"
 
@@ -41,6 +42,48 @@ TEST(SurfaceTest, APreparingPainterDrawsNothingAndAsksForItsPicturesFadedOrNot) 
     const Uint32 black = SDL_MapRGBA(target->format, 0, 0, 0, 255);
     EXPECT_TRUE(std::ranges::all_of(pixels, [&](Uint32 pixel) { return pixel == black; }));
     SDL_UnlockSurface(target.get());
+}
+
+TEST(SurfaceTest, APainterMakesNoPictureForWhatItDrawsTooFaintToShow) {
+    const SdlPtr<SDL_Surface> target(SDL_CreateRGBSurfaceWithFormat(0, Side, Side, 32, SDL_PIXELFORMAT_RGBA32));
+    const SdlPtr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
+    enum class Drawing { Sprite, Mesh };
+    struct Case {
+        Drawing drawing;
+        float opacity;
+        float tintAlpha;
+        bool made;
+    };
+    const Case cases[] = {
+        {Drawing::Mesh, 0, 1, false},
+        {Drawing::Mesh, 1.0f / 1024, 1, false},
+        {Drawing::Mesh, 1, 1.0f / 1024, false},
+        {Drawing::Mesh, 0.5f, 1, true},
+        {Drawing::Sprite, 1.0f / 1024, 1, false},
+        {Drawing::Sprite, 0.5f, 1, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << (test.drawing == Drawing::Mesh ? "mesh" : "sprite") << " at opacity "
+                                        << test.opacity << ", tint alpha " << test.tintAlpha);
+        Surface surface(*renderer, {});
+        const Sprite sprite = Sprite::FromPicture(Picture(4, 4, Colors::White));
+        const Color tint = Colors::White.WithAlpha(test.tintAlpha);
+        Mesh mesh;
+        mesh.AddQuad(sprite, Whole, Colors::White);
+        surface.BeginFrame(Colors::Black);
+        {
+            Painter painter(surface, Whole, Whole);
+            painter.SetOpacity(test.opacity);
+            if (test.drawing == Drawing::Mesh) {
+                painter.DrawMesh(mesh, tint);
+            } else {
+                painter.DrawSprite(sprite, Whole, tint);
+            }
+        }
+        // A picture that the frame made is at hand; one that it did not is asked of the threads.
+        surface.Textures().Prepare(*sprite.Source(), 1);
+        EXPECT_EQ(!surface.Textures().IsPreparing(), test.made);
+    }
 }
 
 } // namespace

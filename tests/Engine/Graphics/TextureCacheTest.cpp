@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 namespace Orvak::Engine {
 namespace {
@@ -102,6 +103,63 @@ public:
     mutable std::atomic<int> rasterised = 0;
     std::atomic<bool> released = false;
 };
+
+/// A square picture of `side` pixels, counting how often it is rasterised.
+class SquareSource final : public SpriteSource {
+public:
+    explicit SquareSource(int side) : _side(side) { size = {8, 8}; }
+    [[nodiscard]] int LevelFor(float) const override { return 0; }
+    [[nodiscard]] Picture Rasterize(int) const override {
+        ++rasterised;
+        return Picture(_side, _side);
+    }
+
+    mutable std::atomic<int> rasterised = 0;
+
+private:
+    int _side;
+};
+
+TEST_F(TextureCacheTest, AtEveryWindowWhatIsMadeForAScreenStillHiddenIsAtHandWhenItShows) {
+    // The pictures of the screen drawn and of the one still hidden that slides in over it, as large as the window:
+    // 20 MB in all at the 1080p desktop's window, four times as much at the 4K one's.
+    struct Case {
+        int width;
+        int height;
+        int side;
+    };
+    for (const Case& test : {Case{468, 936, 800}, Case{936, 1872, 1600}}) {
+        SCOPED_TRACE(testing::Message() << test.width << " x " << test.height);
+        TextureCache cache(
+            *_renderer, {}, PictureStore::DefaultBudget, TextureCache::BudgetFor(test.width * test.height));
+        std::vector<std::shared_ptr<SquareSource>> drawn;
+        std::vector<std::shared_ptr<SquareSource>> hidden;
+        for (int index = 0; index < 4; ++index) {
+            drawn.push_back(std::make_shared<SquareSource>(test.side));
+            hidden.push_back(std::make_shared<SquareSource>(test.side));
+        }
+        const auto frame = [&] {
+            cache.BeginFrame();
+            for (const auto& source : drawn) (void)cache.Find(*source, 1);
+            cache.EndFrame();
+        };
+        frame();
+        for (const auto& source : hidden) cache.Prepare(*source, 1);
+        for (int tries = 0; tries < 4000 && cache.IsPreparing(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            frame();
+        }
+        ASSERT_FALSE(cache.IsPreparing());
+        // The frames of the slide before the hidden screen comes into sight.
+        for (int index = 0; index < 4; ++index) frame();
+        cache.BeginFrame();
+        for (const auto& source : hidden) {
+            EXPECT_EQ(Width(cache.Find(*source, 1)), test.side);
+            EXPECT_EQ(source->rasterised, 1) << "made once, on a thread";
+        }
+        cache.EndFrame();
+    }
+}
 
 TEST_F(TextureCacheTest, APreparedSizeIsMadeOnTheThreadAndFoundAtHand) {
     const auto source = std::make_shared<CountingSource>();

@@ -30,9 +30,6 @@ constexpr int LargestSide = 4097;
 constexpr std::size_t HeaderSize = Format.size() + 8 + DigestSize;
 constexpr std::size_t LargestFile = HeaderSize + std::size_t{LargestSide} * LargestSide * 4 + DigestSize;
 
-/// The window that the store's default budget is made for: a phone's screen on a 1920 x 1080 desktop.
-constexpr double DefaultWindowPixels = 468.0 * 936;
-
 /// Closes a descriptor when it goes.
 class Descriptor final {
 public:

@@ -21,6 +21,8 @@ namespace Orvak::Engine {
 class PictureStore final {
 public:
     static constexpr std::size_t DefaultBudget = std::size_t{64} << 20;
+    /// The window that the default budget is made for: a phone's screen on a 1920 x 1080 desktop.
+    static constexpr double DefaultWindowPixels = 468.0 * 936;
 
     /// Made when first written to, readable by its owner only.
     explicit PictureStore(std::filesystem::path folder, std::size_t budget = DefaultBudget);

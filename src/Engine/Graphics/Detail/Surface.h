@@ -14,10 +14,12 @@ namespace Orvak::Engine {
 /// Positions are the render target's pixels, from the top left.
 class Surface final {
 public:
-    /// Rasterised pictures are kept in `pictures`, unless it is empty, within `picturesBudget` bytes.
+    /// Rasterised pictures are kept in `pictures`, unless it is empty, within `picturesBudget` bytes; textures take up
+    /// to `texturesBudget` bytes of memory.
     Surface(SDL_Renderer& renderer, const std::filesystem::path& pictures,
-        std::size_t picturesBudget = PictureStore::DefaultBudget)
-        : _renderer(renderer), _textures(renderer, pictures, picturesBudget), _glyphs(renderer) {}
+        std::size_t picturesBudget = PictureStore::DefaultBudget,
+        std::size_t texturesBudget = TextureCache::DefaultBudget)
+        : _renderer(renderer), _textures(renderer, pictures, picturesBudget, texturesBudget), _glyphs(renderer) {}
 
     TextureCache& Textures() { return _textures; }
     GlyphAtlas& Glyphs() { return _glyphs; }

@@ -10,19 +10,27 @@
 namespace Orvak::Engine {
 namespace {
 
-constexpr std::size_t Budget = std::size_t{40} << 20;
 constexpr unsigned MostThreads = 3;
+/// Handing memory back walks the whole heap, which takes milliseconds at a large window: not worth it for a few small
+/// pictures, such as the parts of the avatars that come into sight on a spinning reel.
+constexpr std::size_t TrimAfter = std::size_t{4} << 20;
 
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer& renderer, const std::filesystem::path& pictures, std::size_t picturesBudget)
-    : _renderer(renderer) {
+TextureCache::TextureCache(
+    SDL_Renderer& renderer, const std::filesystem::path& pictures, std::size_t picturesBudget, std::size_t budget)
+    : _renderer(renderer), _budget(budget) {
     if (!pictures.empty()) _store.emplace(pictures, picturesBudget);
     // A screen that opens asks for its large pictures and its many small ones at once; side by side, the small ones
     // need not wait behind the large.
     const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 4, 1U, MostThreads);
     for (unsigned index = 0; index < threads; ++index)
         _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+}
+
+std::size_t TextureCache::BudgetFor(int windowPixels) {
+    const double scale = std::max(1.0, windowPixels / PictureStore::DefaultWindowPixels);
+    return static_cast<std::size_t>(static_cast<double>(DefaultBudget) * scale);
 }
 
 TextureCache::~TextureCache() {
@@ -89,7 +97,7 @@ void TextureCache::BeginFrame() {
 }
 
 void TextureCache::EndFrame() {
-    while (_bytes > Budget) {
+    while (_bytes > _budget) {
         const auto oldest = std::ranges::min_element(_entries, {}, [](const auto& e) { return e.second.lastFrame; });
         if (oldest->second.lastFrame == _frame) break;
         _bytes -= oldest->second.bytes;
@@ -97,7 +105,10 @@ void TextureCache::EndFrame() {
     }
     // Pictures are megabytes each, and the allocator keeps what they leave behind for reuse unless it is asked to
     // give it back; a few frames that open a screen would otherwise raise the resident size for good.
-    if (std::exchange(_rasterizedThisFrame, false)) malloc_trim(0);
+    if (_madeSinceTrim >= TrimAfter) {
+        _madeSinceTrim = 0;
+        malloc_trim(0);
+    }
     ++_frame;
 }
 
@@ -136,12 +147,12 @@ void TextureCache::Keep(Job job) {
 }
 
 TextureCache::Entry TextureCache::Create(const SpriteSource& source, const Picture& picture) {
-    _rasterizedThisFrame = true;
     const Picture empty(1, 1);
     const Picture& shown = picture.IsEmpty() ? empty : picture;
     auto texture = CreateTexture(_renderer, shown.Width(), shown.Height(), SDL_TEXTUREACCESS_STATIC);
     SDL_UpdateTexture(texture.get(), nullptr, shown.Bytes().data(), shown.Width() * 4);
     _bytes += shown.Bytes().size();
+    _madeSinceTrim += shown.Bytes().size();
     return {source.shared_from_this(), std::move(texture), shown.Bytes().size()};
 }
 

@@ -23,9 +23,18 @@ class SpriteSource;
 /// file.
 class TextureCache final {
 public:
-    /// Keeps no pictures between launches while `pictures` is empty, and within `picturesBudget` bytes.
+    /// Textures take up to this many bytes of memory at the window that the store's default budget is made for.
+    static constexpr std::size_t DefaultBudget = std::size_t{40} << 20;
+
+    /// Keeps no pictures between launches while `pictures` is empty, and within `picturesBudget` bytes; the textures,
+    /// within `budget` bytes.
     explicit TextureCache(SDL_Renderer& renderer, const std::filesystem::path& pictures = {},
-        std::size_t picturesBudget = PictureStore::DefaultBudget);
+        std::size_t picturesBudget = PictureStore::DefaultBudget, std::size_t budget = DefaultBudget);
+
+    /// A screen's pictures grow with the window's pixels, and so does the memory that holds them: the default, and more
+    /// for a larger window, so that what a screen draws and what is made for one still hidden stay at hand.
+    [[nodiscard]] static std::size_t BudgetFor(int windowPixels);
+
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -45,7 +54,8 @@ public:
     /// Takes in the sizes that the threads have made. Between frames.
     void BeginFrame();
     /// While over budget, drops the textures that have gone unused longest; never one of the frame just drawn. After a
-    /// frame that rasterised, hands the memory of the pictures back to the system.
+    /// frame that brought the textures made since it last did to a few megabytes, hands the memory of the pictures back
+    /// to the system.
     void EndFrame();
 
 private:
@@ -78,9 +88,10 @@ private:
 
     SDL_Renderer& _renderer;
     std::map<Key, Entry> _entries;
+    std::size_t _budget;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
-    bool _rasterizedThisFrame = false;
+    std::size_t _madeSinceTrim = 0; ///< Bytes of the textures made since memory was last handed back.
     bool _exact = false;
     std::optional<PictureStore> _store; ///< Written to by the threads alone.
 
