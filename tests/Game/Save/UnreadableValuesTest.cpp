@@ -67,58 +67,43 @@ TEST_P(UnreadableValuesTest, AreReportedOnceAndTheScreenGoesOn) {
     EXPECT_EQ(Sdk().CloudAccount().LocalData().Bank().ProductsToProcess().Keys(), c.leftToProcess);
 }
 
+/// The lives, made unreadable while `before` has brought their reader to work.
+Case Lives(const char* name, bool livesShort, std::string before, const char* badValue, std::string after,
+    std::string meanwhile = "wait 3") {
+    return {.name = name,
+        .livesShort = livesShort,
+        .before = std::move(before),
+        .path = "save/lives",
+        .badValue = badValue,
+        .reported = "Could not convert value to int: lives",
+        .meanwhile = std::move(meanwhile),
+        .after = std::move(after)};
+}
+
+/// A product to process that cannot be read, beside good ones, which are still processed.
+Case Product(const char* name, std::string before, const char* badValue, const char* reported) {
+    return {.name = name,
+        .livesShort = false,
+        .before = std::move(before),
+        .path = "bank/productsToProcess/a",
+        .badValue = badValue,
+        .reported = reported,
+        .after = "db set users/{uid}/games/{game}/account/bank/productsToProcess/c " + GemPack + "\n wait 1",
+        .leftToProcess = {"a"}};
+}
+
 INSTANTIATE_TEST_SUITE_P(Readers, UnreadableValuesTest,
-    Values(
-        Case{
-            .name = "LivesInTheOpenPopup",
-            .livesShort = true,
-            .before = "tap #Lives\n until #BuyLivesPopup",
-            .path = "save/lives",
-            .badValue = R"("many")",
-            .reported = "Could not convert value to int: lives",
-            .after = "tap #BuyLivesPopup/CloseButton\n gone #BuyLivesPopup\n tap #PlayButton\n until #LevelScreen",
-        },
-        Case{
-            .name = "LivesCountingDownOnTheBadge",
-            .livesShort = true,
-            .before = R"(until "04:59")",
-            .path = "save/lives",
-            .badValue = R"({"count": 2})",
-            .reported = "Could not convert value to int: lives",
-            // The countdown held while the count could not be read, and goes on from where it stood.
-            .after = "expect \"04:59\"\n db set users/{uid}/games/{game}/account/save/lives 3\n"
-                     " until \"04:58\" 2\n expect \"3\"",
-        },
-        Case{
-            .name = "LivesOfTheNextScreen",
-            .livesShort = false,
-            .before = "wait 0.1",
-            .path = "save/lives",
-            .badValue = R"("many")",
-            .reported = "Could not convert value to int: lives",
-            .meanwhile = "tap #PlayButton\n until #LevelScreen\n wait 3",
-            .after = "tap #ShopButton\n until #ShopPopup",
-        },
-        Case{
-            .name = "ProductWhoseIdIsNoText",
-            .livesShort = false,
-            .before = "db set users/{uid}/games/{game}/account/bank/productsToProcess/b " + GemPack,
-            .path = "bank/productsToProcess/a",
-            .badValue = R"({"productId": 7})",
-            .reported = "Could not convert value to string: productId",
-            .after = "db set users/{uid}/games/{game}/account/bank/productsToProcess/c " + GemPack + "\n wait 1",
-            .leftToProcess = {"a"},
-        },
-        Case{
-            .name = "ProductThatIsNoRecord",
-            .livesShort = false,
-            .before = "wait 0.1",
-            .path = "bank/productsToProcess/a",
-            .badValue = R"("soon")",
-            .reported = "Could not convert value to rawDictionary: a",
-            .after = "db set users/{uid}/games/{game}/account/bank/productsToProcess/c " + GemPack + "\n wait 1",
-            .leftToProcess = {"a"},
-        }),
+    Values(Lives("LivesInTheOpenPopup", true, "tap #Lives\n until #BuyLivesPopup", R"("many")",
+               "tap #BuyLivesPopup/CloseButton\n gone #BuyLivesPopup\n tap #PlayButton\n until #LevelScreen"),
+        // The countdown held while the count could not be read, and goes on from where it stood.
+        Lives("LivesCountingDownOnTheBadge", true, R"(until "04:59")", R"({"count": 2})",
+            "expect \"04:59\"\n db set users/{uid}/games/{game}/account/save/lives 3\n"
+            " until \"04:58\" 2\n expect \"3\""),
+        Lives("LivesOfTheNextScreen", false, "wait 0.1", R"("many")", "tap #ShopButton\n until #ShopPopup",
+            "tap #PlayButton\n until #LevelScreen\n wait 3"),
+        Product("ProductWhoseIdIsNoText", "db set users/{uid}/games/{game}/account/bank/productsToProcess/b " + GemPack,
+            R"({"productId": 7})", "Could not convert value to string: productId"),
+        Product("ProductThatIsNoRecord", "wait 0.1", R"("soon")", "Could not convert value to rawDictionary: a")),
     [](const TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace

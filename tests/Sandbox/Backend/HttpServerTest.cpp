@@ -5,6 +5,7 @@
 #include <atomic>
 #include <dirent.h>
 #include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -87,31 +88,49 @@ protected:
     /// Sends the body in that framing, and answers the status line.
     std::string Exchange(Framing framing, const std::string& body) {
         RawConnection connection;
+        return StatusWhileSending(connection, 30s, [&] {
+            const std::string headers = framing == Framing::Length ? fmt::format("Content-Length: {}\r\n", body.size())
+                                        : framing == Framing::Chunks ? "Transfer-Encoding: chunked\r\n"
+                                                                     : "Connection: close\r\n";
+            bool isSent = connection.Send("POST /echo HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "\r\n");
+            for (std::size_t at = 0; isSent && at < body.size(); at += 64 * 1024) {
+                const std::string piece = body.substr(at, 64 * 1024);
+                const bool isChunk = framing == Framing::Chunks;
+                isSent = connection.Send(isChunk ? fmt::format("{:x}\r\n{}\r\n", piece.size(), piece) : piece);
+            }
+            if (isSent && framing == Framing::Chunks) connection.Send("0\r\n\r\n");
+            if (framing == Framing::Closing) connection.EndSending();
+        });
+    }
+
+    /// The status line that the connection is answered with while `send` runs on a thread of its own, or "no answer"
+    /// once `patience` has passed. The main thread serves meanwhile.
+    std::string StatusWhileSending(
+        RawConnection& connection, std::chrono::milliseconds patience, const std::function<void()>& send) {
         std::string status;
         std::atomic<bool> isAnswered = false;
         std::thread reader([&] {
             status = connection.StatusLine();
             isAnswered = true;
         });
-        const std::string headers = framing == Framing::Length   ? fmt::format("Content-Length: {}\r\n", body.size())
-                                    : framing == Framing::Chunks ? "Transfer-Encoding: chunked\r\n"
-                                                                 : "Connection: close\r\n";
-        bool isSent = connection.Send("POST /echo HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "\r\n");
-        for (std::size_t at = 0; isSent && at < body.size(); at += 64 * 1024) {
-            const std::string piece = body.substr(at, 64 * 1024);
-            const bool isChunk = framing == Framing::Chunks;
-            isSent = connection.Send(isChunk ? fmt::format("{:x}\r\n{}\r\n", piece.size(), piece) : piece);
-        }
-        if (isSent && framing == Framing::Chunks) connection.Send("0\r\n\r\n");
-        if (framing == Framing::Closing) connection.EndSending();
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        std::thread sender(send);
+        const auto deadline = std::chrono::steady_clock::now() + patience;
         while (!isAnswered && std::chrono::steady_clock::now() < deadline) {
             Pump();
             std::this_thread::sleep_for(1ms);
         }
         connection.HangUp();
         reader.join();
+        sender.join();
         return status.empty() ? "no answer" : status;
+    }
+
+    /// Lets the main thread serve for a while.
+    void PumpFor(std::chrono::milliseconds duration) {
+        for (const auto end = std::chrono::steady_clock::now() + duration; std::chrono::steady_clock::now() < end;) {
+            Pump();
+            std::this_thread::sleep_for(10ms);
+        }
     }
 
     /// A JSON object of that many bytes.
@@ -187,24 +206,10 @@ TEST_F(HttpServerTest, FloodsAreAnsweredAtOnceWithMemoryFlat) {
         Get("/getIP"); // So that what the first answer takes does not count.
         const std::size_t before = ResidentBytes();
         RawConnection connection;
-        std::atomic<bool> isAnswered = false;
-        std::string status;
-        std::thread reader([&] {
-            status = connection.StatusLine();
-            isAnswered = true;
-        });
-        std::thread sender([&] {
+        const std::string status = StatusWhileSending(connection, 1s, [&] {
             if (connection.Send(flood.start) && connection.SendRepeated(flood.unit, flood.size))
                 connection.Send(flood.end);
         });
-        const auto deadline = std::chrono::steady_clock::now() + 1s;
-        while (!isAnswered && std::chrono::steady_clock::now() < deadline) {
-            Pump();
-            std::this_thread::sleep_for(1ms);
-        }
-        connection.HangUp();
-        reader.join();
-        sender.join();
         EXPECT_THAT(status, StartsWith(fmt::format("HTTP/1.1 {} ", flood.status))) << flood.name;
         // Up to the body's limit is read before it is refused, and the leak checker keeps what is freed for a while.
         EXPECT_LT(ResidentBytes(), before + 8 * Mebibyte) << flood.name;
@@ -244,10 +249,7 @@ TEST_F(HttpServerTest, ManyLargeBodiesAtOnceHoldLittleMemoryAndThePlayerIsStillS
         connection->Send(fmt::format("POST /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", Limit));
         connection->Send(almostWhole);
     }
-    for (int i = 0; i < 20; ++i) {
-        Pump();
-        std::this_thread::sleep_for(10ms);
-    }
+    PumpFor(200ms);
     EXPECT_LT(ResidentBytes(), before + 40 * Mebibyte);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Post("/echo", {{"a", std::string(1000, 'x')}}).status, 200);
@@ -283,10 +285,7 @@ TEST_F(HttpServerTest, ThePlayerIsAnsweredWithinASecondWhateverOtherClientsDo) {
             std::this_thread::sleep_for(100ms);
         }
     });
-    for (int i = 0; i < 20; ++i) {
-        Pump();
-        std::this_thread::sleep_for(10ms);
-    }
+    PumpFor(200ms);
     EXPECT_LE(OpenDescriptors() - descriptors - idle.size() - slow.size(), MostOpen);
     for (int i = 0; i < 5; ++i) {
         const auto start = std::chrono::steady_clock::now();
