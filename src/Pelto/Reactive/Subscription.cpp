@@ -25,7 +25,7 @@ void Subscription::Pause() const {
 }
 
 void Subscription::Resume() const {
-    if (const auto state = _state) state->Resume();
+    if (const auto state = _state) state->Resume(Detail::NextMoment());
 }
 
 void Subscription::Terminate() const {

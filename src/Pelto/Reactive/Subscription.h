@@ -22,9 +22,10 @@ public:
 
     /// While paused, events are lost and changes of a variable are only noted.
     void Pause() const;
-    /// A variable that was assigned during the pause delivers its current value once.
+    /// A variable that was assigned during the pause delivers its current value once, unless the subscription was
+    /// terminated before the call.
     void Resume() const;
-    /// Detaches from the source. A notification already under way still arrives.
+    /// Detaches from the source. A notification already under way still arrives, a group's resume under way included.
     void Terminate() const;
     void AddTo(SubscriptionGroup& subscriptionGroup) const;
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Net/Http.h"
 #include "Pelto/Analytics/PeltoAnalytics.h"
+#include "Pelto/Auth/AuthControl.h"
 #include "Pelto/Core/PeltoConfig.h"
 #include "Pelto/PeltoCore.h"
 #include "Pelto/Service/Backend.h"
@@ -13,10 +14,21 @@ namespace {
 
 using CloudResult = BackendReply;
 
+Engine::HttpRequest LocationRequest(const std::string& bearerToken, const PeltoCore& core) {
+    return {
+        .url = Platform::Current().hosts.location + "/getIP",
+        .headers = {{"Authorization", "Bearer " + bearerToken}, {"x-orvak-platform", "play"},
+            {"x-orvak-game", core.PeltoConfig().gameId}},
+    };
+}
+
 /// Yields nothing if the host cannot be reached, or its envelope tells of a failure.
-Task<std::optional<CloudResult>> PerformFetch(Engine::HttpRequest request) {
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
+Task<std::optional<CloudResult>> PerformFetch(std::string bearerToken, const PeltoCore& core) {
     for (int attempt = 1; attempt <= MaxAttempts; ++attempt) {
-        const Engine::HttpResponse response = co_await Engine::Http::Send(request);
+        // A token lasts an hour, and the network may have been away for longer than the given one had left.
+        if (attempt > 1) bearerToken = co_await core.AuthControl().FetchBearerToken();
+        const Engine::HttpResponse response = co_await Engine::Http::Send(LocationRequest(bearerToken, core));
         if (response.result == Engine::HttpResult::ProtocolError) {
             throw HttpException(fmt::format("Status code: {}", response.status));
         }
@@ -47,13 +59,8 @@ IpApiResult ReadLocation(const DynamicMap& data) {
 
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
 Task<std::optional<IpApiResult>> GetPlayerLocation(std::string bearerToken, const PeltoCore& core) {
-    const Engine::HttpRequest request{
-        .url = Platform::Current().hosts.location + "/getIP",
-        .headers = {{"Authorization", "Bearer " + bearerToken}, {"x-orvak-platform", "play"},
-            {"x-orvak-game", core.PeltoConfig().gameId}},
-    };
     try {
-        const auto result = co_await PerformFetch(request);
+        const auto result = co_await PerformFetch(std::move(bearerToken), core);
         if (result) {
             if (IpApiResult location = ReadLocation(result->RequiredData()); location.status == "success")
                 co_return location;

@@ -27,7 +27,8 @@ struct IpApiResult {
     std::string regionName;
 };
 
-/// Never fails: whatever goes wrong is reported and yields nothing.
+/// Never fails: whatever goes wrong is reported and yields nothing. `bearerToken` goes with the first attempt; each
+/// attempt after a network failure fetches a token of its own.
 Task<std::optional<IpApiResult>> GetPlayerLocation(std::string bearerToken, const PeltoCore& core);
 
 } // namespace PlayerLocationService

@@ -194,6 +194,36 @@ TEST_F(PictureStoreTest, TakesOnlyARegularFileOfAPicturesSizeAndNeverFollowsALin
     EXPECT_EQ(Files::Read(elsewhere), Bytes(_key)) << "what a link pointed at is left alone";
 }
 
+TEST_F(PictureStoreTest, ReadsNothingThroughALinkInPlaceOfItsFolder) {
+    const fs::path other = _folder.Path() / "other";
+    const Picture foreign = Pattern(30, 20, 1);
+    PictureStore(other).Store(_key, foreign);
+    const fs::path pictures = _folder.Path() / "pictures";
+    const fs::path hop = _folder.Path() / "hop";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } folders[] = {
+        {"a link to a folder of pictures", [&] { fs::create_directory_symlink(other, pictures); }},
+        {"a link to a link to it",
+            [&] {
+                fs::create_directory_symlink(other, hop);
+                fs::create_directory_symlink(hop, pictures);
+            }},
+    };
+    for (const auto& [what, make] : folders) {
+        SCOPED_TRACE(what);
+        fs::remove_all(pictures);
+        fs::remove(hop);
+        make();
+        EXPECT_FALSE(_store.Load(_key));
+        const Picture own = Pattern(30, 20, 2);
+        _store.Store(_key, own);
+        EXPECT_EQ(_store.Load(_key), own) << "in a folder made anew";
+        EXPECT_EQ(PictureStore(other).Load(_key), foreign) << "what the link pointed at is left alone";
+    }
+}
+
 TEST_F(PictureStoreTest, DeletesNothingOutsideItsOwnFolder) {
     const fs::path other = _folder.Path() / "other";
     fs::create_directory(other);

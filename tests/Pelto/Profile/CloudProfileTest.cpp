@@ -83,6 +83,47 @@ TEST_F(CloudProfileTest, AnUnreachableLocationHostIsTriedThreeTimesAndThenOnlyRe
     EXPECT_EQ(FatalError(), "");
 }
 
+TEST_F(CloudProfileTest, ALocationTriedAgainAfterTheNetworkIsNotRefusedForATokenThatRanOut) {
+    const struct {
+        const char* what;
+        int failures;
+        bool isDown; ///< Rather than each reply lost.
+        int skipAfter;
+        TimeSpan skip;
+    } cases[] = {
+        {"the network down once, then two hours", 1, true, 1, 2h},
+        {"a reply lost, then two hours", 1, false, 1, 2h},
+        {"two replies lost, an hour before the last try", 2, false, 2, 61min},
+        {"down twice, a day after the first", 2, true, 1, 25h},
+        {"a reply lost, and less than the token's hour", 1, false, 1, 50min},
+    };
+    for (const auto& [what, failures, isDown, skipAfter, skip] : cases) {
+        SCOPED_TRACE(what);
+        Put("location", "null");
+        const std::size_t sentBefore = Requests("/getIP").size();
+        const std::size_t reportsBefore = Reports().size();
+        Sandbox::Network& network = World().network;
+        if (isDown) network.SetUp(false);
+        for (int lost = isDown ? failures : 0; lost < failures; ++lost) network.LoseReply("/getIP");
+        int attempts = 0;
+        // The clock moves and the network comes back while the location service waits to try again.
+        const Connection moving = network.RequestSent.Connect([&](const Sandbox::Request& request) {
+            if (!request.path.ends_with("/getIP")) return;
+            ++attempts;
+            if (attempts == skipAfter) Runtime::Current().SetTimer(100ms, [=] { Runtime::Current().Skip(skip); });
+            if (isDown && attempts == failures) Runtime::Current().SetTimer(200ms, [&] { network.SetUp(true); });
+        });
+
+        Await(Profile().PingPlayerLocation());
+
+        EXPECT_EQ(Requests("/getIP").size() - sentBefore, static_cast<std::size_t>(failures + 1));
+        const std::vector<std::string> reports = Reports();
+        EXPECT_THAT(std::vector(reports.begin() + static_cast<std::ptrdiff_t>(reportsBefore), reports.end()),
+            testing::IsEmpty());
+        EXPECT_FALSE(Stored("users/{uid}/profile/location").IsNull()) << "located";
+    }
+}
+
 TEST_F(CloudProfileTest, ANostrKeySurvivesARefusedEditAndAFailedRefreshIsSilent) {
     NostrService& nostr = Services().NostrService();
     const std::string key = Sandbox::Bech32::Encode("npub", std::string(32, 'k'));

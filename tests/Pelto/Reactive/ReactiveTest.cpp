@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace Orvak::Pelto {
 namespace {
 
@@ -42,6 +44,65 @@ TEST_F(ReactiveTest, ResumeCatchesUpOnceWithAVariableAndNeverWithASubject) {
     group.Resume();
     subject.Emit(11);
     EXPECT_THAT(heard, ElementsAre(1, 3, 11));
+}
+
+TEST_F(ReactiveTest, SubscriptionEndedWhilePausedDeliversNothingOnResume) {
+    /// The subscription, the group that holds it, and the outermost group, which may be the same.
+    struct Held {
+        Subscription subscription;
+        SubscriptionGroup& group;
+        SubscriptionGroup& outer;
+    };
+    using Step = std::function<void(Held&)>;
+    const Step pause = [](Held& held) { held.subscription.Pause(); };
+    const Step pauseGroup = [](Held& held) { held.outer.Pause(); };
+    const Step end = [](Held& held) { held.subscription.Terminate(); };
+    const Step endInGroup = [](Held& held) { held.group.RemoveAndTerminate(held.subscription); };
+    const Step endGroup = [](Held& held) { held.outer.Terminate(); };
+    const Step resume = [](Held& held) { held.subscription.Resume(); };
+    const Step resumeGroup = [](Held& held) { held.outer.Resume(); };
+    const struct {
+        const char* what;
+        Step pause, end, resume;
+        /// Ended by an earlier subscriber in the middle of the assignment, rather than after it.
+        bool endsDuringAssignment = false;
+        bool throughAnOperator = false;
+        bool inANestedGroup = false;
+    } cases[] = {
+        {"paused, ended and resumed by itself", pause, end, resume},
+        {"through an operator", pause, end, resume, false, true},
+        {"ended by itself and resumed with its group", pauseGroup, end, resumeGroup},
+        {"ended by itself and resumed with the group around its group", pauseGroup, end, resumeGroup, false, false,
+            true},
+        {"ended by itself, resumed by itself", pauseGroup, end, resume},
+        {"ended by an earlier subscriber's callback", pause, end, resume, true},
+        {"ended by an earlier callback, through an operator", pauseGroup, end, resumeGroup, true, true},
+        {"taken out of its group", pauseGroup, endInGroup, resume},
+        {"with its whole group", pauseGroup, endGroup, resumeGroup},
+        {"with its whole group, resumed by itself", pauseGroup, endGroup, resume, false, false, true},
+    };
+    for (const auto& [what, pauseIt, endIt, resumeIt, endsDuringAssignment, throughAnOperator, inANestedGroup] :
+        cases) {
+        SCOPED_TRACE(what);
+        Variable<int> value{1};
+        SubscriptionGroup outer;
+        SubscriptionGroup inner;
+        inner.AddTo(outer);
+        Held held{{}, inANestedGroup ? inner : outer, outer};
+        const Subscription earlier = value.Subscribe([&](int assigned) {
+            if (endsDuringAssignment && assigned == 2) endIt(held);
+        });
+        std::vector<int> values;
+        held.subscription = throughAnOperator ? Record(value.Map([](int assigned) { return assigned * 10; }), values)
+                                              : Record(value, values);
+        held.subscription.AddTo(held.group);
+        pauseIt(held);
+        value.SetValue(2);
+        if (!endsDuringAssignment) endIt(held);
+        resumeIt(held);
+        value.SetValue(3);
+        EXPECT_THAT(values, ElementsAre(throughAnOperator ? 10 : 1)) << "only what it heard on subscribing";
+    }
 }
 
 TEST_F(ReactiveTest, GroupTerminatedWhilePausedStaysPaused) {

@@ -30,6 +30,11 @@ constexpr int LargestSide = 4097;
 constexpr std::size_t HeaderSize = Format.size() + 8 + DigestSize;
 constexpr std::size_t LargestFile = HeaderSize + std::size_t{LargestSide} * LargestSide * 4 + DigestSize;
 
+/// A picture's file within the folder.
+std::string FileName(const std::string& key) {
+    return key + ".pic";
+}
+
 /// Closes a descriptor when it goes.
 class Descriptor final {
 public:
@@ -143,8 +148,13 @@ std::string PictureStore::KeyOf(std::string_view name, int level, std::string_vi
 std::optional<Picture> PictureStore::Load(const std::string& key) const {
     const auto digest = Crypto::FromHex(key);
     if (!digest || digest->size() != DigestSize) return std::nullopt;
+    // Through the folder's own descriptor, as writing and deleting go, so that a link in its place is not followed
+    // either. Loading makes no folder: a missing one holds no pictures.
+    const Descriptor folder(::open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder) return std::nullopt;
     // Not through a link, and without waiting for a pipe's writer; the kind and size are those of what was opened.
-    const Descriptor file(::open(PathOf(key).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const Descriptor file(
+        ::openat(folder.Get(), FileName(key).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat about{};
     if (!file || ::fstat(file.Get(), &about) != 0 || !S_ISREG(about.st_mode)) return std::nullopt;
     const auto size = static_cast<std::uintmax_t>(about.st_size);
@@ -178,16 +188,12 @@ void PictureStore::Store(const std::string& key, const Picture& picture) {
     const Descriptor folder(OpenFolder());
     if (!folder) return;
     if (!_bytes) KeepWithinBudget(folder.Get());
-    if (!WriteReplacing(folder.Get(), key + ".pic", file)) {
+    if (!WriteReplacing(folder.Get(), FileName(key), file)) {
         Log::Warning("The picture {} cannot be kept in {}.", key, _folder.string());
         return;
     }
     *_bytes += file.size();
     if (*_bytes > _budget) KeepWithinBudget(folder.Get());
-}
-
-fs::path PictureStore::PathOf(const std::string& key) const {
-    return _folder / (key + ".pic");
 }
 
 int PictureStore::OpenFolder() const {

@@ -40,7 +40,6 @@ public:
     void Store(const std::string& key, const Picture& picture);
 
 private:
-    [[nodiscard]] std::filesystem::path PathOf(const std::string& key) const;
     /// The folder, made if need be, opened without following a link; -1, with a warning, if it cannot be.
     [[nodiscard]] int OpenFolder() const;
     void KeepWithinBudget(int folder);

@@ -37,15 +37,17 @@ public:
 
     void Pause() override { _paused = true; }
 
-    void Resume() override {
+    void Resume(Moment began) override {
         _paused = false;
-        if (!std::exchange(_changedWhenPaused, false)) return;
+        // What the pause held back is not delivered by a resume asked for after the end.
+        if (!std::exchange(_changedWhenPaused, false) || (_ended != 0 && _ended < began)) return;
         const auto publisher = _publisher.lock();
         const Box current = publisher ? publisher->Read() : Box();
         if (current.Get()) OnVariableChanged(current.Get());
     }
 
     void Terminate() override {
+        if (_ended == 0) _ended = NextMoment();
         if (const auto publisher = _publisher.lock()) publisher->Remove(this);
     }
 
@@ -55,6 +57,7 @@ private:
     Callback _callback;
     bool _paused = false;
     bool _changedWhenPaused = false;
+    Moment _ended = 0; ///< Zero while it has not been terminated.
 };
 
 Subscription Publisher::Subscribe(const Callback& callback) {

@@ -4,6 +4,11 @@
 
 namespace Orvak::Pelto::Detail {
 
+Moment NextMoment() {
+    static Moment last = 0; // The library runs on the main thread only.
+    return ++last;
+}
+
 void Lifeline::DependOn(const std::shared_ptr<Lifeline>& owner) {
     if (std::ranges::find(_owners, owner) == _owners.end()) _owners.push_back(owner);
 }
@@ -30,9 +35,9 @@ void GroupState::Pause() {
     for (const Subscription& member : std::vector(_subscriptions)) member.Pause();
 }
 
-void GroupState::Resume() {
+void GroupState::Resume(Moment began) {
     _paused = false;
-    for (const Subscription& member : std::vector(_subscriptions)) member.Resume();
+    for (const Subscription& member : std::vector(_subscriptions)) member.State()->Resume(began);
 }
 
 void GroupState::Terminate() {

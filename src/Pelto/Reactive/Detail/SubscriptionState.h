@@ -2,6 +2,7 @@
 
 #include "Pelto/Reactive/Subscription.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Orvak::Pelto::Detail {
@@ -18,12 +19,18 @@ private:
     std::vector<std::shared_ptr<Lifeline>> _owners;
 };
 
+/// Orders resumes and terminations. A subscription that a callback ends during a group's resume is still resumed by
+/// that walk, as a notification under way still arrives; a resume that begins after the end delivers nothing.
+using Moment = std::uint64_t;
+Moment NextMoment();
+
 class SubscriptionState {
 public:
     virtual ~SubscriptionState() = default;
 
     virtual void Pause() = 0;
-    virtual void Resume() = 0;
+    /// `began` is when the resume was asked for: of this subscription, or of the group whose walk reaches it.
+    virtual void Resume(Moment began) = 0;
     virtual void Terminate() = 0;
 
     const std::shared_ptr<Lifeline>& Life() const { return _life; }
@@ -39,7 +46,7 @@ public:
     void RemoveAndTerminate(Subscription subscription);
 
     void Pause() override;
-    void Resume() override;
+    void Resume(Moment began) override;
     void Terminate() override;
 
 private:
