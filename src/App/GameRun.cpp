@@ -30,7 +30,7 @@ GameRun::GameRun(const Settings& settings, bool showWindow, const Host& host) : 
     Sandbox::World::Start({settings.language, settings.installedApps});
     // Only once the folder is known to be this game's own, since a game that cannot start leaves it alone.
     Files::MakePrivate(settings.dataFolder);
-    _window.emplace(settings.Window(showWindow));
+    _window.emplace(settings.Window(showWindow, host.title));
     _application.emplace(settings.screen, &*_window);
     host.start();
     if (!settings.link.empty()) OpenOnceHeard(settings.link);

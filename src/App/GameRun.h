@@ -9,6 +9,8 @@ namespace Orvak::App {
 
 /// The game that a run plays. It is Velmora unless a test or a tool puts something else in its place.
 struct Host {
+    /// The window's title. Its icon and its logo are assets, which `prepare` may replace.
+    std::string title = "Velmora";
     /// Called before any resource is read.
     std::function<void()> prepare = [] {};
     /// Called once the engine and the platform stand.

@@ -20,8 +20,8 @@ std::filesystem::path FolderFromEnvironment(const char* variable) {
 
 } // namespace
 
-Engine::WindowOptions Settings::Window(bool visible) const {
-    return {.title = "Velmora",
+Engine::WindowOptions Settings::Window(bool visible, std::string title) const {
+    return {.title = std::move(title),
         .screenSize = screen.size,
         .icon = "Images/Game/Brand/Icon",
         .visible = visible,

@@ -22,7 +22,7 @@ struct Settings {
     std::optional<std::string> language;
     std::optional<std::vector<std::string>> installedApps;
 
-    [[nodiscard]] Engine::WindowOptions Window(bool visible) const;
+    [[nodiscard]] Engine::WindowOptions Window(bool visible, std::string title) const;
 };
 
 /// Reads "1080x1920" or "1080x1920@420".

@@ -25,6 +25,17 @@ bool WriteAll(int file, std::string_view contents) {
     return true;
 }
 
+/// A failure names `wanted`, the folder that was asked for, and not the one above it where making it stopped: only
+/// the caller's own folder means anything to whoever reads the message.
+void CreateEachFolder(const fs::path& path, const fs::path& wanted) {
+    std::error_code error;
+    // Each folder that is made, not only the last, is the owner's alone, whatever the umask.
+    if (!fs::is_directory(path, error) && path.has_parent_path() && path.parent_path() != path)
+        CreateEachFolder(path.parent_path(), wanted);
+    if (fs::create_directory(path, error)) fs::permissions(path, fs::perms::owner_all, error);
+    if (error) ThrowCannotWrite(wanted, error.value());
+}
+
 } // namespace
 
 std::optional<std::string> Read(const fs::path& path) {
@@ -60,12 +71,7 @@ void WriteAtomic(const fs::path& path, std::string_view contents) {
 }
 
 void CreatePrivateFolder(const fs::path& path) {
-    std::error_code error;
-    // Each folder that is made, not only the last, is the owner's alone, whatever the umask.
-    if (!fs::is_directory(path, error) && path.has_parent_path() && path.parent_path() != path)
-        CreatePrivateFolder(path.parent_path());
-    if (fs::create_directory(path, error)) fs::permissions(path, fs::perms::owner_all, error);
-    if (error) ThrowCannotWrite(path, error.value());
+    CreateEachFolder(path, path);
     if (::access(path.c_str(), W_OK | X_OK) != 0) ThrowCannotWrite(path, errno);
 }
 

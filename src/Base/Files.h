@@ -15,7 +15,7 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 void WriteAtomic(const std::filesystem::path& path, std::string_view contents);
 
 /// Makes a folder that only its owner can enter, and so each folder above it that it makes, unless it exists. Throws
-/// `std::system_error` if it cannot be written to.
+/// `std::system_error`, naming this folder however far above it the making stopped, if it cannot be written to.
 void CreatePrivateFolder(const std::filesystem::path& path);
 
 /// Takes every permission of the group and of others from the folder and from all in it, which a folder of an older

@@ -1,6 +1,5 @@
 #include "Sandbox/Settings.h"
 
-#include "Base/Json.h"
 #include "Base/Text.h"
 #include "Engine/Resources/Resources.h"
 
@@ -8,7 +7,7 @@ namespace Orvak::Sandbox {
 
 Registration Registration::Load() {
     // A missing or broken configuration is for the SDK to report.
-    const Dynamic config = Json::TryParse(Engine::Resources::Load("PeltoConfig").value_or("")).value_or(Dynamic());
+    const Dynamic config = Engine::Resources::LoadTable("PeltoConfig").value_or(Dynamic());
     return {
         .gameId = config["gameId"].StringOr(),
         .gameName = config["gameName"].StringOr(),

@@ -42,15 +42,16 @@ bool ReadUntil(Testing::ChildProcess& game, std::string_view text) {
     return false;
 }
 
-void Click(Vec2 position) {
+void Click(const std::string& title, Vec2 position) {
     constexpr int Reduction = 3;
     const Vec2 screen = Engine::Screen().size;
     const Vec2 window = screen / Reduction;
     const Vec2 pointer = Vec2{position.x, screen.y - position.y} / Reduction;
-    const std::string command = fmt::format("xdotool search --sync --onlyvisible --name Velmora "
+    // The whole title, so that each program is found by its own name alone.
+    const std::string command = fmt::format("xdotool search --sync --onlyvisible --name '^{}$' "
                                             "windowsize %1 {:.0f} {:.0f} windowfocus --sync %1 sleep 1 "
                                             "mousemove --window %1 {:.0f} {:.0f} click --window 0 1",
-        window.x, window.y, pointer.x, pointer.y);
+        title, window.x, window.y, pointer.x, pointer.y);
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
@@ -74,7 +75,7 @@ TEST_P(FirstRunTest, ClickingThroughTheRealWindowSignsInForGood) {
             Files::ProgramFolder().string(), program.name, data.Path().string()));
         for (const Step& step : steps) {
             ASSERT_TRUE(ReadUntil(game, step.cue)) << step.cue;
-            Click(step.position);
+            Click(program.host.title, step.position);
         }
         ASSERT_TRUE(ReadUntil(game, "Job initialize ended"));
         EXPECT_EQ(game.Stop(), 0);

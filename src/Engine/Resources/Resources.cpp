@@ -1,6 +1,7 @@
 #include "Engine/Resources/Resources.h"
 
 #include "Base/Files.h"
+#include "Base/Json.h"
 #include "Base/Runtime.h"
 
 #include <map>
@@ -65,6 +66,23 @@ std::optional<fs::path> Find(std::string_view path) {
     const Listing& listing = ListingOf(wanted.parent_path());
     const auto found = listing.find(wanted.filename());
     return found == listing.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<Dynamic> LoadTable(std::string_view path) {
+    const fs::path wanted(path);
+    if (!StaysInside(wanted)) return std::nullopt;
+    std::optional<DynamicMap> table;
+    for (const fs::path& source : TheCatalogue().sources) {
+        const Listing listing = ReadFolder(source / wanted.parent_path());
+        const auto found = listing.find(wanted.filename());
+        if (found == listing.end()) continue;
+        const auto layer = Json::TryParse(Files::Read(found->second).value_or(""));
+        if (!layer || !layer->IsMap()) return std::nullopt;
+        if (!table) table.emplace();
+        table->Merge(layer->AsMap());
+    }
+    if (!table) Missing()(std::string(path));
+    return table ? std::optional<Dynamic>(*table) : std::nullopt;
 }
 
 bool Exists(std::string_view path) {

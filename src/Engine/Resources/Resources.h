@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Dynamic.h"
 #include "Base/Event.h"
 
 #include <filesystem>
@@ -18,6 +19,11 @@ std::optional<std::string> Load(std::string_view path);
 /// The file itself. A path that leads out of the assets names nothing.
 std::optional<std::filesystem::path> Find(std::string_view path);
 bool Exists(std::string_view path);
+
+/// The JSON object of the file, with the members of each overlay's file of that path put over those below it: an
+/// overlay changes a table only where it has to. None, after raising `Missing`, if no layer has the file; none if one
+/// of them is not an object.
+std::optional<Dynamic> LoadTable(std::string_view path);
 
 /// The sorted names, without extension, of the files directly in `folder`.
 std::vector<std::string> List(std::string_view folder);

@@ -1,6 +1,5 @@
 #include "Pelto/Core/PeltoConfig.h"
 
-#include "Base/Json.h"
 #include "Base/Runtime.h"
 #include "Base/Text.h"
 #include "Engine/Graphics/Sprite.h"
@@ -43,7 +42,7 @@ bool IsOn(const std::string& flag) {
 } // namespace
 
 PeltoConfig PeltoConfig::Load() {
-    const auto asset = Json::TryParse(Engine::Resources::Load("PeltoConfig").value_or(""));
+    const auto asset = Engine::Resources::LoadTable("PeltoConfig");
     if (!asset) throw std::runtime_error("Could not load Resources/PeltoConfig.asset");
     DynamicMap values = asset->Entries();
     values.Merge(Runtime::Current().Singleton<Overrides>().fields);

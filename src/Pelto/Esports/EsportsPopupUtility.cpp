@@ -7,6 +7,7 @@
 #include "Pelto/UI/Arcade/ArcadeFactoryStack.h"
 #include "Pelto/UI/Popups/CommonAlertPopupController.h"
 #include "Pelto/UI/Popups/PopupWidgets.h"
+#include "Pelto/UI/Theme/Theme.h"
 
 namespace Orvak::Pelto::Esports {
 namespace {
@@ -36,14 +37,16 @@ void EsportsPopupUtility::OpenOutOfCubesPopup(UI::Arcade::ArcadeFactoryStack& fa
     OpenShopAlert(factoryStack, core, std::move(texts));
 }
 
-void EsportsPopupUtility::OpenOutOfBoltsPopup(UI::Arcade::ArcadeFactoryStack& factoryStack, PeltoCore& core) {
-    CommonAlertData texts{
-        .Title = "Go to the shop?",
-        .Description = "You need more bolts for this.",
-        .PrimaryButtonTitle = "Shop",
-        .SecondaryButtonTitle = "Cancel",
+void EsportsPopupUtility::OpenOutOfBoltsPopup(UI::Arcade::ArcadeFactoryStack&, PeltoCore& core) {
+    // No store sells bolts: they are won in duels, so the alert says so rather than opening a store without them.
+    const CommonAlertData alert{
+        .Title = "You need more bolts for this.",
+        .Description = "Bolts are won in duels, and a duel that nobody joins gives its entry fee back. Pick a duel "
+                       "that costs less.",
+        .PrimaryButtonTitle = "OK",
     };
-    OpenShopAlert(factoryStack, core, std::move(texts));
+    const Engine::Sprite bolt = Engine::Sprite::Load(UI::Theme::Emblem::Bolt);
+    UI::Popups::ShowAlert(core.PopupsStack(), alert, std::make_shared<UI::Popups::ImagePopupWidgetController>(bolt));
 }
 
 void EsportsPopupUtility::OpenCubesPurchasePopup(PeltoCore& core, std::int64_t price,

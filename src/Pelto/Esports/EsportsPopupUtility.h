@@ -19,8 +19,9 @@ class PopupWidgetControllerBase;
 /// The alerts that go with the bank.
 namespace Orvak::Pelto::Esports::EsportsPopupUtility {
 
-// These two offer the way to the store.
+/// Offers the way to the store.
 void OpenOutOfCubesPopup(UI::Arcade::ArcadeFactoryStack& factoryStack, PeltoCore& core);
+/// Says where bolts come from, since no store sells them.
 void OpenOutOfBoltsPopup(UI::Arcade::ArcadeFactoryStack& factoryStack, PeltoCore& core);
 
 /// Asks whether to pay for what `widget` shows.

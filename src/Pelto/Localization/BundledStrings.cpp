@@ -1,6 +1,5 @@
 #include "Pelto/Localization/BundledStrings.h"
 
-#include "Base/Json.h"
 #include "Base/Log.h"
 #include "Base/Text.h"
 #include "Engine/Resources/Resources.h"
@@ -53,7 +52,7 @@ BundledStrings::Table BundledStrings::LoadLanguage(std::string_view languageCode
     const std::string path = fmt::format("Strings/{}/{}/{}", _project, languageCode, _component);
     if (!Engine::Resources::Exists(path)) return {};
     try {
-        const Dynamic parsed = Json::Parse(Engine::Resources::Load(path).value_or(""));
+        const Dynamic parsed = Engine::Resources::LoadTable(path).value_or(Dynamic());
         Table table;
         for (const auto& [key, text] : parsed.AsMap()) table.emplace(key, text.AsString());
         return table;

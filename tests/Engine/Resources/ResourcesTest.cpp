@@ -1,5 +1,6 @@
 #include "Engine/Resources/Resources.h"
 
+#include "Base/Json.h"
 #include "Engine/Resources/Preferences.h"
 #include "support/RunFixture.h"
 
@@ -8,6 +9,7 @@
 namespace Orvak::Engine {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using ResourcesTest = Testing::RunFixture;
 using PreferencesTest = Testing::RunFixture;
@@ -28,6 +30,33 @@ TEST_F(ResourcesTest, FindsFilesWithoutTheirExtensionInOverlaysFirst) {
     EXPECT_FALSE(Resources::Exists((DataFolder() / "secret").string()));
     EXPECT_FALSE(Resources::Load("Nowhere/3"));
     EXPECT_THAT(missing, ElementsAre("Nowhere/3"));
+}
+
+TEST_F(ResourcesTest, ATableTakesEachOverlaysMembersOverThoseBelowIt) {
+    const struct {
+        std::string_view root;
+        std::string_view overlay;
+        std::optional<std::string_view> table; ///< As JSON.
+    } cases[] = {
+        {R"({"name": "Velmora", "id": "velmora"})", R"({"name": "Sample"})", R"({"name":"Sample","id":"velmora"})"},
+        {R"({"name": "Velmora"})", "", R"({"name":"Velmora"})"},
+        {"", R"({"name": "Sample"})", R"({"name":"Sample"})"},
+        {"", "", std::nullopt},
+        {R"({"name": "Velmora"})", R"(["Sample"])", std::nullopt},
+        {R"({"name": "Velmora"})", R"({"name": )", std::nullopt},
+    };
+    Resources::SetRoot(DataFolder() / "root");
+    Resources::AddOverlay(DataFolder() / "overlay");
+    for (const auto& c : cases) {
+        for (const auto& [layer, text] : {std::pair{"root", c.root}, std::pair{"overlay", c.overlay}}) {
+            const fs::path file = DataFolder() / layer / "Config.json";
+            fs::remove(file);
+            if (!text.empty()) Files::WriteAtomic(file, text);
+        }
+        const auto table = Resources::LoadTable("Config");
+        EXPECT_EQ(table ? std::optional(Json::Write(*table)) : std::nullopt, c.table) << c.root << " " << c.overlay;
+    }
+    EXPECT_FALSE(Resources::LoadTable("../root/Config"));
 }
 
 TEST_F(PreferencesTest, ValuesAreSavedUnaskedSoonAndAtTheEnd) {

@@ -9,7 +9,8 @@ namespace {
 void Main(int argc, const char* const* argv) {
     App::Settings settings;
     bool verbose = false;
-    App::CommandLine commandLine("The sample host: a game on the SDK with its leagues, duels and store.", settings);
+    App::CommandLine commandLine("Pelto Sample Host, a game on the SDK with its leagues, duels and store.", settings);
+    commandLine.AddText("link", settings.link, "A link to open in the game");
     commandLine.AddFlag("--verbose", verbose, "Print the whole log");
     if (!commandLine.Parse(argc, argv)) return;
     // A sandbox of its own, new each time unless one is named, so that it never meets the game's save.

@@ -26,7 +26,7 @@ void Start() {
 } // namespace
 
 App::Host SampleHost() {
-    return {.prepare = Prepare, .start = Start};
+    return {.title = "Pelto Sample Host", .prepare = Prepare, .start = Start};
 }
 
 } // namespace Orvak::Testing

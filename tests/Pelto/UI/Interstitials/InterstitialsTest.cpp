@@ -59,7 +59,7 @@ TEST_F(InterstitialsTest, OneThatIsReplacedSkipsItsClosingAction) {
 TEST_F(InterstitialsTest, TheCashOutCardNamesTheAmountAndLinksToTheGame) {
     CashOut();
     const auto card = CardSharedBy("tap \"Share\"");
-    EXPECT_EQ(card.Title, "I cashed out 12,500 sats from Velmora!");
+    EXPECT_EQ(card.Title, "I cashed out 12,500 sats from Pelto Sample Host!");
     EXPECT_THAT(card.ShareMessage, testing::HasSubstr("https://"));
     EXPECT_EQ(Events("social_share").at(0)["placement"], "cashed_out");
 }
@@ -83,7 +83,7 @@ TEST_F(InterstitialsTest, ANamedBoosterCanShareTheLargestJackpot) {
     Boost({.amount = 1, .id = "b1", .jackpots = {{.amount = 900}, {.amount = 4000}}});
     Play("net reply /event/e1/boost/b1/anonymous 200 {}\ntap \"Yes, show my name\"\nuntil \"View boosts\"\nwait 0.6");
     const auto card = CardSharedBy("tap \"Share\"");
-    EXPECT_EQ(card.Title, "I boosted the Velmora jackpot by 1 sat!");
+    EXPECT_EQ(card.Title, "I boosted the Pelto Sample Host jackpot by 1 sat!");
     EXPECT_EQ(card.Subtitle, "The top prize is now 4,000 sats.");
 }
 
