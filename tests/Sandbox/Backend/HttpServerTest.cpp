@@ -399,25 +399,27 @@ TEST_F(HttpServerTest, ChunkedBodiesAtOnceHoldNoMoreThanTheBudgetAndHandItBack) 
         std::thread watch([&] {
             for (; !isOver; std::this_thread::sleep_for(1ms)) highest = std::max<std::size_t>(highest, ResidentBytes());
         });
-        std::vector<std::string> statuses(count);
-        std::vector<std::thread> senders;
-        for (std::size_t i = 0; i < count; ++i) {
-            senders.emplace_back([&, i] {
-                RawConnection connection;
-                if (connection.Send(WithBody("POST", "Transfer-Encoding: chunked")) &&
-                    connection.SendRepeated(Chunk, Limit + 64 * 1024))
-                    connection.Send("0\r\n\r\n");
-                statuses[i] = connection.StatusLine();
-            });
+        // From one thread, a chunk to each in turn, so that the client's own threads take nothing.
+        std::vector<std::unique_ptr<RawConnection>> senders(count);
+        for (auto& connection : senders) {
+            connection = std::make_unique<RawConnection>();
+            connection->Send(WithBody("POST", "Transfer-Encoding: chunked"));
         }
-        for (std::thread& sender : senders) sender.join();
+        for (std::size_t sent = 0; sent <= Limit; sent += 0x10000) {
+            for (auto& connection : senders) connection->Send(Chunk);
+        }
+        std::vector<std::string> statuses;
+        for (auto& connection : senders) {
+            connection->Send("0\r\n\r\n");
+            statuses.push_back(connection->StatusLine());
+        }
         isOver = true;
         watch.join();
         for (const std::string& status : statuses)
             EXPECT_THAT(status, AnyOf(StartsWith("HTTP/1.1 413 "), StartsWith("HTTP/1.1 503 ")));
-        // The budget, what each body may take on its own and what the daemon holds for each connection, and the
-        // senders' stacks.
-        const std::size_t budget = 16 * Mebibyte + count * (64 + 32 + 32) * 1024 + 4 * Mebibyte;
+        // The budget, what each body may take on its own and what the daemon holds for each connection, and a little
+        // for the test itself.
+        const std::size_t budget = 16 * Mebibyte + count * (64 + 32) * 1024 + 4 * Mebibyte;
         EXPECT_LT(highest, before + budget) << count;
         EXPECT_LT(ResidentBytes(), before + 8 * Mebibyte) << count;
     }
