@@ -417,11 +417,11 @@ TEST_F(HttpServerTest, ChunkedBodiesAtOnceHoldNoMoreThanTheBudgetAndHandItBack) 
         watch.join();
         for (const std::string& status : statuses)
             EXPECT_THAT(status, AnyOf(StartsWith("HTTP/1.1 413 "), StartsWith("HTTP/1.1 503 ")));
-        // The budget, what each body may take on its own and what the daemon holds for each connection, and a little
-        // for the test itself.
-        const std::size_t budget = 16 * Mebibyte + count * (64 + 32) * 1024 + 4 * Mebibyte;
-        EXPECT_LT(highest, before + budget) << count;
-        EXPECT_LT(ResidentBytes(), before + 8 * Mebibyte) << count;
+        // What each body may take on its own and what the daemon holds for each connection, and a little for the
+        // test itself. Of that, the allocator or the leak checker may keep some afterwards, but none of the budget.
+        const std::size_t ownShares = count * (64 + 32) * 1024 + 4 * Mebibyte;
+        EXPECT_LT(highest, before + 16 * Mebibyte + ownShares) << count;
+        EXPECT_LT(ResidentBytes(), before + ownShares) << count;
     }
 }
 
