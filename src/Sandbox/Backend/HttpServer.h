@@ -8,8 +8,9 @@
 
 namespace Orvak::Sandbox {
 
-/// Listens on a free loopback port. Its thread only hands each request to the main thread, so nothing else in the
-/// sandbox needs a lock.
+/// Listens on a free loopback port. Its two threads, one that serves the connections and one that cuts off late
+/// requests, only hand each request to the main thread, so nothing else in the sandbox needs a lock. The main thread
+/// answers them in a few milliseconds of each frame and never waits for those threads.
 class HttpServer final {
 public:
     /// Call it once, on the main thread, at any later time. No reply breaks the connection.

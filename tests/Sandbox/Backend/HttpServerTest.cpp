@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
+#include <map>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -43,10 +44,12 @@ public:
         return true;
     }
 
-    /// Sends `unit` over and over, to at least that many bytes.
+    /// Sends `unit` over and over, to at least that many bytes, and no more whole units than that takes.
     bool SendRepeated(std::string_view unit, std::size_t size) {
+        const std::size_t length = std::max<std::size_t>(unit.size(), 1);
         std::string block;
-        for (std::size_t i = 0; i < std::max<std::size_t>(1, 0x10000 / std::max<std::size_t>(unit.size(), 1)); ++i)
+        for (std::size_t i = 0; i < std::max<std::size_t>(1, std::min(0x10000 / length, (size + length - 1) / length));
+            ++i)
             block += unit;
         for (std::size_t sent = 0; !block.empty() && sent < size; sent += block.size()) {
             if (!Send(block)) return false;
@@ -56,6 +59,17 @@ public:
 
     void EndSending() { ::shutdown(_socket, SHUT_WR); }
     void HangUp() { ::shutdown(_socket, SHUT_RDWR); }
+
+    /// All that the server sends until it closes the connection, or until it has been silent for `patience`.
+    std::string Everything(std::chrono::milliseconds patience = std::chrono::milliseconds(2000)) {
+        const timeval wait{.tv_sec = patience.count() / 1000, .tv_usec = patience.count() % 1000 * 1000};
+        ::setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        std::string answer;
+        char buffer[4096];
+        for (ssize_t received; (received = ::recv(_socket, buffer, sizeof buffer, 0)) > 0;)
+            answer.append(buffer, static_cast<std::size_t>(received));
+        return answer;
+    }
 
     /// The status line of the answer, or empty.
     std::string StatusLine() {
@@ -189,6 +203,8 @@ const Flood Floods[] = {
     {"one huge header", GetHead + "X-Big: ", "x", 16 * Mebibyte, "\r\n\r\n", 431},
     {"100,000 headers", GetHead, "a: b\r\n", 100'000 * 6, "\r\n", 431},
     {"a few hundred short headers", GetHead, "a: b\r\n", 300 * 6, "\r\n", 431},
+    // Too few to reach the bound on what the headers take.
+    {"101 short headers", GetHead, "a: b\r\n", 101 * 6, "\r\n", 431},
     {"huge request line", "GET /", "a", 16 * Mebibyte, " HTTP/1.1\r\n\r\n", 414},
     {"PATCH in chunks", WithBody("PATCH", "Transfer-Encoding: chunked"), Chunk, 8 * Mebibyte, "0\r\n\r\n", 413},
     {"PRI in chunks", WithBody("PRI", "Transfer-Encoding: chunked"), Chunk, 8 * Mebibyte, "0\r\n\r\n", 413},
@@ -292,6 +308,164 @@ TEST_F(HttpServerTest, ThePlayerIsAnsweredWithinASecondWhateverOtherClientsDo) {
         EXPECT_EQ(Get("/getIP").status, 200);
         EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
     }
+}
+
+struct Malformed {
+    const char* name;
+    std::string request;
+    int status;
+};
+
+const std::string PostHead = "POST /echo HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+
+/// Each has a sound twin that the routes answer otherwise.
+const Malformed MalformedRequests[] = {
+    {"two lengths", PostHead + "Content-Length: 64\r\nContent-Length: 7\r\n\r\n{\"a\":1}", 400},
+    {"an escaped NUL in the path", "POST /echo%00.png HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 400},
+    {"an escaped NUL in the query", "POST /echo?a=%00 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 400},
+    {"a space before a header's colon", PostHead + "X-A : b\r\n\r\n", 400},
+    {"a tab before a header's colon", PostHead + "X-A\t: b\r\n\r\n", 400},
+    {"a length and chunks", PostHead + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
+    {"chunks twice", PostHead + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
+    {"an unknown coding", PostHead + "Transfer-Encoding: xchunked\r\n\r\n{\"a\":1}", 501},
+    {"a coding besides chunks", PostHead + "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", 501},
+    {"the sound twin", PostHead + "Content-Length: 7\r\nContent-Length: 7\r\nX-A: b\r\n\r\n{\"a\":1}", 200},
+};
+
+TEST_F(HttpServerTest, MalformedRequestsGetOneAnswerAtOnceAndTheConnectionCloses) {
+    for (const Malformed& malformed : MalformedRequests) {
+        RawConnection connection;
+        std::string answer;
+        std::atomic<bool> isClosed = false;
+        std::thread reader([&] {
+            answer = connection.Everything();
+            isClosed = true;
+        });
+        const auto start = std::chrono::steady_clock::now();
+        connection.Send(malformed.request);
+        while (!isClosed) {
+            Pump();
+            std::this_thread::sleep_for(1ms);
+        }
+        reader.join();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << malformed.name;
+        EXPECT_THAT(answer, StartsWith(fmt::format("HTTP/1.1 {} ", malformed.status))) << malformed.name;
+        EXPECT_EQ(answer.find("HTTP/1.1 ", 1), std::string::npos) << malformed.name << ": " << answer;
+    }
+}
+
+TEST_F(HttpServerTest, RequestsPastThoseThatMayWaitForTheMainThreadAreRefused) {
+    constexpr std::size_t MostWaiting = 192;
+    std::vector<std::unique_ptr<RawConnection>> askers(MostWaiting + 8);
+    for (auto& connection : askers) {
+        connection = std::make_unique<RawConnection>();
+        connection->Send(PostHead + "Content-Length: 7\r\n\r\n{\"a\":1}");
+    }
+    // The main thread takes none of them meanwhile.
+    std::this_thread::sleep_for(500ms);
+    Pump();
+    std::map<std::string, std::size_t> statuses;
+    for (auto& connection : askers) ++statuses[connection->StatusLine()];
+    EXPECT_THAT(statuses, ElementsAre(Pair("HTTP/1.1 200 OK", MostWaiting), Pair(StartsWith("HTTP/1.1 503 "), 8)));
+}
+
+struct Holders {
+    const char* name;
+    std::size_t count;
+    std::size_t sent; ///< Of a body that announces 1 MiB.
+};
+
+TEST_F(HttpServerTest, AnnouncedLengthsTakeNoneOfTheBudgetUntilTheirBytesCome) {
+    const Holders cases[] = {{"twenty that send only their heads", 20, 0}, {"64 with 64 KiB sent", 64, 64 * 1024}};
+    for (const Holders& holders : cases) {
+        std::vector<std::unique_ptr<RawConnection>> held(holders.count);
+        for (auto& connection : held) {
+            connection = std::make_unique<RawConnection>();
+            connection->Send(
+                fmt::format("{}Content-Length: {}\r\n\r\n{}", PostHead, Limit, std::string(holders.sent, 'x')));
+        }
+        PumpFor(100ms);
+        for (int i = 0; i < 19; ++i)
+            EXPECT_EQ(Exchange(Framing::Length, Json(200'000)), "HTTP/1.1 200 OK") << holders.name;
+    }
+}
+
+TEST_F(HttpServerTest, ChunkedBodiesAtOnceHoldNoMoreThanTheBudgetAndHandItBack) {
+    for (const std::size_t count : {16, 64, 256}) {
+        Get("/getIP"); // So that what the first answer takes does not count.
+        const std::size_t before = ResidentBytes();
+        std::atomic<std::size_t> highest = before;
+        std::atomic<bool> isOver = false;
+        std::thread watch([&] {
+            for (; !isOver; std::this_thread::sleep_for(1ms)) highest = std::max<std::size_t>(highest, ResidentBytes());
+        });
+        // From one thread, a chunk to each in turn, so that the client's own threads take nothing.
+        std::vector<std::unique_ptr<RawConnection>> senders(count);
+        for (auto& connection : senders) {
+            connection = std::make_unique<RawConnection>();
+            connection->Send(WithBody("POST", "Transfer-Encoding: chunked"));
+        }
+        for (std::size_t sent = 0; sent <= Limit; sent += 0x10000) {
+            for (auto& connection : senders) connection->Send(Chunk);
+        }
+        std::vector<std::string> statuses;
+        for (auto& connection : senders) {
+            connection->Send("0\r\n\r\n");
+            statuses.push_back(connection->StatusLine());
+        }
+        isOver = true;
+        watch.join();
+        for (const std::string& status : statuses)
+            EXPECT_THAT(status, AnyOf(StartsWith("HTTP/1.1 413 "), StartsWith("HTTP/1.1 503 ")));
+        // What each body may take on its own and what the daemon holds for each connection, and a little for the
+        // test itself. Of that, the allocator or the leak checker may keep some afterwards, but none of the budget.
+        const std::size_t ownShares = count * (64 + 32) * 1024 + 4 * Mebibyte;
+        EXPECT_LT(highest, before + 16 * Mebibyte + ownShares) << count;
+        EXPECT_LT(ResidentBytes(), before + ownShares) << count;
+    }
+}
+
+TEST_F(HttpServerTest, WholeLargeBodiesLeaveTheFramesShortAndThePlayerIsAnswered) {
+    const std::string request = fmt::format("{}Content-Length: 1000000\r\n\r\n{}", PostHead, Json(1'000'000));
+    std::atomic<bool> isFlooding = true;
+    std::atomic<int> busy = 2;
+    std::thread flood([&] {
+        std::vector<std::thread> senders;
+        for (; isFlooding; std::this_thread::sleep_for(5ms)) {
+            senders.emplace_back([&] {
+                RawConnection connection;
+                if (connection.Send(request)) connection.StatusLine();
+            });
+        }
+        for (std::thread& sender : senders) sender.join();
+        --busy;
+    });
+    std::chrono::steady_clock::duration longestWait{};
+    std::thread player([&] {
+        for (; isFlooding; std::this_thread::sleep_for(100ms)) {
+            RawConnection connection;
+            const auto start = std::chrono::steady_clock::now();
+            connection.Send(PostHead + "Content-Length: 7\r\n\r\n{\"a\":1}");
+            EXPECT_EQ(connection.StatusLine(), "HTTP/1.1 200 OK");
+            longestWait = std::max(longestWait, std::chrono::steady_clock::now() - start);
+        }
+        --busy;
+    });
+    // Frames as the game runs them, which serve the requests among their other work.
+    std::chrono::steady_clock::duration longestFrame{};
+    const auto end = std::chrono::steady_clock::now() + 3s;
+    for (auto frame = std::chrono::steady_clock::now(); busy > 0; frame += 16ms) {
+        if (frame > end) isFlooding = false;
+        const auto start = std::chrono::steady_clock::now();
+        Runtime::Current().RunPosted();
+        longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - start);
+        std::this_thread::sleep_until(std::max(frame + 16ms, std::chrono::steady_clock::now()));
+    }
+    flood.join();
+    player.join();
+    // A slice of the frame, and at most one large body that began within it.
+    EXPECT_LT(longestFrame, 250ms);
+    EXPECT_LT(longestWait, 1s);
 }
 
 } // namespace
