@@ -81,8 +81,8 @@ protected:
     }
 };
 
-// The launcher deals the next bubble while the shot's waves are still on their way. The last pop of a wave frees
-// what hangs loose, which falls only then.
+// The launcher deals the next bubble while a long shot is still in flight, or while its waves are still on their
+// way. The last pop of a wave frees what hangs loose, which falls only then.
 TEST_P(TheNextBubbleTest, IsOfAColourThatIsStillOnTheBoard) {
     const LastOfAColour& given = GetParam();
     int trials = 0;
