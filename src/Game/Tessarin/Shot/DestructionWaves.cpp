@@ -156,6 +156,7 @@ void DestructionWaves::ResolveShot(Bubble& shot, Bubble* touched) {
             DestroyTiles(group, Voids::Transform);
         } else {
             Record(Kind::CheckGoals);
+            DropIfLoose(shot);
         }
     } else {
         Record(Kind::Clouds, &shot);
@@ -170,6 +171,15 @@ void DestructionWaves::ResolveShot(Bubble& shot, Bubble* touched) {
         }
         DestroyTiles(bought->Resolve(grid, *touched), Voids::Keep);
         DestroyBubble(shot, Voids::Transform);
+    }
+}
+
+void DestructionWaves::DropIfLoose(Bubble& shot) {
+    // It came to rest against bubbles that an earlier shot's waves are taking away, and goes with them.
+    for (const BubbleList& island : LevelUtils::FindFloatingIslands(_decided.grid)) {
+        if (!Contains(island, &shot) || HangsOnSticky(island)) continue;
+        Record(Kind::PrepareDrop).bubbles = Refs(island);
+        After(FloatingIslandsRemovalDelay, [this, island] { DropTiles(island); });
     }
 }
 

@@ -104,6 +104,7 @@ private:
     [[nodiscard]] BubbleList StillLeft(const std::vector<BubbleRef>& refs) const;
 
     void ResolveShot(Bubble& shot, Bubble* touched);
+    void DropIfLoose(Bubble& shot);
     void DestroyTiles(BubbleList bubbles, Voids voids);
     [[nodiscard]] BubbleList SimulatedRingExplodeBubbles(BubbleList bubbles) const;
     void ExplodeInTurn(Bubble* bubble, float delay, Voids voids, bool isLast);

@@ -51,7 +51,8 @@ void GameLogic::HandleShotFired(Bubble& shotBubble) {
     ++_pendingSteps;
     const Board& board = _field.Board();
     Flying& flying = _flying.emplace_back(Flying{.shot = shotBubble});
-    flying.landing = FindLanding(_waves.Future(), board.Layout(), board.Owner().Position(), shotBubble.Path());
+    // It stops at what can be seen, also at bubbles that an earlier shot's waves have yet to take.
+    flying.landing = FindLanding(board.Grid(), board.Layout(), board.Owner().Position(), shotBubble.Path());
     // A shot that would never come down to the board is left to meet what it meets.
     if (!flying.landing) return;
     if (flying.landing->slot) flying.plan = _waves.Decide(shotBubble, *flying.landing->slot, flying.landing->touched);
@@ -87,7 +88,7 @@ void GameLogic::Redecide(Flying& flying, Slot against, Bubble* touched) {
     Bubble& shot = *flying.shot.Get();
     if (flying.landing && flying.landing->slot) _waves.Withdraw(flying.plan);
     const Board& board = _field.Board();
-    const auto slot = LevelUtils::FindLandingSlot(_waves.Future(), against, board.ToLocal(shot), board.Layout());
+    const auto slot = LevelUtils::FindLandingSlot(board.Grid(), against, board.ToLocal(shot), board.Layout());
     flying.landing = ShotLanding{.touched = touched, .slot = slot};
     flying.plan = slot ? _waves.Decide(shot, *slot, touched) : ShotPlan();
     Settle(std::move(flying));
