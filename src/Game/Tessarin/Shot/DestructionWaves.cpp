@@ -344,7 +344,7 @@ void DestructionWaves::Run(const WaveStep& step) {
         if (bubble) destroyer.ResolveTouchedClouds(*bubble);
         break;
     case Kind::Fill:
-        if (auto* made = As<ColorBubble>(step.made->Get()); made && step.bubble->IsOnBoard()) {
+        if (auto* made = As<ColorBubble>(step.made->Get()); made && bubble && bubble->IsOnBoard()) {
             destroyer.TurnVoid(*bubble, *made);
         } else if (made) {
             ReturnToPool(made->Owner());
