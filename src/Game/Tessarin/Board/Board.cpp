@@ -85,7 +85,14 @@ void Board::Place(Bubble& bubble, Slot slot, float seconds) {
 }
 
 void Board::Remove(Bubble& bubble) {
-    if (std::exchange(bubble._isOnBoard, false)) _level.SetTile(bubble.Slot(), nullptr);
+    // A shot may have landed where a bubble of an earlier shot's waves was yet to leave.
+    if (std::exchange(bubble._isOnBoard, false) && _level.GetTile(bubble.Slot()) == &bubble) {
+        _level.SetTile(bubble.Slot(), nullptr);
+    }
+}
+
+void Board::Assign(Bubble& bubble, Slot slot) {
+    bubble._slot = slot;
 }
 
 void Board::MoveNeighbours(const Bubble& shot, int row, float strength) const {

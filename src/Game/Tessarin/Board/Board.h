@@ -33,6 +33,8 @@ public:
     void Place(Bubble& bubble, Slot slot, float seconds = 0);
     /// Does nothing to a bubble that is not on the board.
     void Remove(Bubble& bubble);
+    /// Gives the bubble the slot that it is going to take, without placing it.
+    static void Assign(Bubble& bubble, Slot slot);
 
     /// Pushes the bubbles of `row` that lie within one column of the shot away from it.
     void MoveNeighbours(const Bubble& shot, int row, float strength) const;

@@ -66,6 +66,24 @@ void Bubble::Shoot(Vec2 direction) {
     SetShooting(true);
 }
 
+const Trajectory& Bubble::Path() const {
+    return _flight->Path();
+}
+
+void Bubble::LandAfter(int steps) {
+    _flight->LandAfter(steps);
+}
+
+bool Bubble::HasLanding() const {
+    return Shooting() && _flight->HasLanding();
+}
+
+void Bubble::Land() {
+    if (!Shooting()) return;
+    SetShooting(false);
+    _field.Logic().HandleLanding(*this);
+}
+
 void Bubble::Stop(Bubble& touchedBubble) {
     if (!Shooting()) return;
     SetShooting(false);
@@ -83,9 +101,9 @@ void Bubble::SetColliderEnabled(bool enabled) {
 }
 
 void Bubble::OnTriggerEnter(const Collider& other) {
-    // The launcher's other bubbles are no obstacle.
+    // The launcher's other bubbles are no obstacle, and a shot whose landing is known goes there.
     Bubble* touched = other.Owner().Get<Bubble>();
-    if (touched && touched->IsOnBoard()) Stop(*touched);
+    if (touched && touched->IsOnBoard() && !HasLanding()) Stop(*touched);
 }
 
 void Bubble::Shake(Vec2 direction, float strength) {

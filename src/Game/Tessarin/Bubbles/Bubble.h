@@ -16,6 +16,7 @@ class Falling;
 class Flight;
 class FxPool;
 class Playfield;
+struct Trajectory;
 
 /// Anything that can sit on the board or in the launcher. Bubbles come from pools; one that has gone back can still be
 /// read, and keeps its slot until it is placed again.
@@ -47,6 +48,13 @@ public:
 
     [[nodiscard]] bool Shooting() const;
     void Shoot(Vec2 direction);
+    [[nodiscard]] const Trajectory& Path() const;
+    /// Flies that many fixed steps and lands there, whatever it passes on the way.
+    void LandAfter(int steps);
+    /// Whether it is flying to a landing that is known.
+    [[nodiscard]] bool HasLanding() const;
+    /// Ends a flight at its known landing, and hands the shot to the game logic.
+    void Land();
     void ForceStop() { SetShooting(false); }
     /// Ends the flight against a bubble of the board, and hands the shot to the game logic.
     void Stop(Bubble& touchedBubble);

@@ -10,10 +10,9 @@
 namespace Orvak::Tessarin {
 namespace {
 
-std::vector<ColorBubbleType> ColorsOn(const Level& level, const BubbleList& leaving) {
+std::vector<ColorBubbleType> ColorsOn(const Level& level) {
     std::vector<ColorBubbleType> colors;
     for (Bubble* bubble : level.Bubbles()) {
-        if (std::ranges::count(leaving, bubble) > 0) continue;
         const auto* colored = As<ColorBubble>(bubble);
         if (colored && std::ranges::count(colors, colored->Type()) == 0) colors.push_back(colored->Type());
     }
@@ -34,8 +33,8 @@ void BubbleFactory::PreLevelInitialize(LevelInfo& levelInfo, std::vector<ColorBu
     for (const ColorBubbleType color : _randomizedColors) _pools.GetColorBubblePool(color).Initialize();
 }
 
-void BubbleFactory::PostLevelInitialize(const Level& level, const BubbleList& leaving) {
-    const auto colors = ColorsOn(level, leaving);
+void BubbleFactory::PostLevelInitialize(const Level& level) {
+    const auto colors = ColorsOn(level);
     _shootingBubbleDeck.Include(colors);
     // A colour goal may still need a colour that has left the board.
     if (!_levelInfo->HasGoal<CollectBubblesGoal>() && !_levelInfo->HasGoal<CollectRandomBubblesGoal>()) {

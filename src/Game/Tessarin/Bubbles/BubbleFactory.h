@@ -18,8 +18,8 @@ public:
     /// Fixes the colours of the random slots: `sharedColors`, or, if that is empty, a shuffle that is stored there.
     /// `levelInfo` must stay alive while the level is played.
     void PreLevelInitialize(LevelInfo& levelInfo, std::vector<ColorBubbleType>& sharedColors);
-    /// Brings the deck in line with the colours on the board, not counting the bubbles that are `leaving` it.
-    void PostLevelInitialize(const Level& level, const BubbleList& leaving = {});
+    /// Brings the deck in line with the colours on the board; during play, the board as the shots will leave it.
+    void PostLevelInitialize(const Level& level);
     void PrepareDeckForEndGameSequence() { FillShootingBubbleDeckWithInitialColors(); }
     void Reset();
 

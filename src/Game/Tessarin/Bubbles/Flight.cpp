@@ -11,12 +11,16 @@ using Engine::Time;
 void Flight::Follow(const Trajectory& path) {
     _path = path;
     _lead = 0;
+    _stepsLeft = 0;
 }
 
 void Flight::FixedUpdate() {
     if (_path.Advance(Bubble::Speed * Time::FixedDelta)) SoundPlayer::PlaySoundFx("Bounce");
     Owner().SetPosition(_path.position);
     _lead -= Time::FixedDelta;
+    if (_stepsLeft == 0) return;
+    --_stepsLeft;
+    if (_stepsLeft == 0) Owner().Get<Bubble>()->Land();
 }
 
 void Flight::Update() {

@@ -12,6 +12,10 @@ public:
     explicit Flight(Engine::Object& picture) : _picture(picture) {}
 
     void Follow(const Trajectory& path);
+    [[nodiscard]] const Trajectory& Path() const { return _path; }
+    /// Ends the flight after that many fixed steps, where its landing was worked out.
+    void LandAfter(int steps) { _stepsLeft = steps; }
+    [[nodiscard]] bool HasLanding() const { return _stepsLeft > 0; }
 
 private:
     void FixedUpdate() override;
@@ -22,6 +26,7 @@ private:
     Trajectory _path;
     /// How far the frames are ahead of the fixed steps, in seconds.
     float _lead = 0;
+    int _stepsLeft = 0;
 };
 
 } // namespace Orvak::Tessarin

@@ -80,7 +80,7 @@ void PlayerBubbles::ShootBubble(Vec2 shootDir, Vec2 hitPoint) {
     _lastShotDir = shootDir;
     shot.Owner().SetPosition({shot.Owner().Position().x, hitPoint.y});
     shot.Shoot(shootDir);
-    _field.Logic().HandleShotFired();
+    _field.Logic().HandleShotFired(shot);
     CountShot(shot);
     Fired();
 }
@@ -208,8 +208,7 @@ Task<> PlayerBubbles::PopRemainingBubbles() {
 
     while (HasBubblesLeftToShoot()) {
         co_await WaitWhile([this] { return !_primaryBubble; });
-        _field.Logic().Destroyer().DestroyBubble(
-            *_primaryBubble, GameConfiguration::Main().RemainingBubbleScore, Voids::Keep);
+        _field.Logic().Destroyer().DestroyBubble(*_primaryBubble, GameConfiguration::Main().RemainingBubbleScore);
         UseUpPrimaryBubble();
         if (!HasBubblesLeftToShoot()) _field.Host().OpenWinPopupAsync();
         co_await Seconds(EndOfGameBubbleSequenceSpeed);

@@ -4,7 +4,6 @@
 #include "Game/Tessarin/Board/LevelUtils.h"
 #include "Game/Tessarin/Bubbles/BoosterBubbles.h"
 #include "Game/Tessarin/Bubbles/BubbleCover.h"
-#include "Game/Tessarin/Bubbles/BubbleFactory.h"
 #include "Game/Tessarin/Bubbles/ColorBubble.h"
 #include "Game/Tessarin/Bubbles/ObstacleBubbles.h"
 #include "Game/Tessarin/Core/GameConfiguration.h"
@@ -16,20 +15,27 @@
 
 namespace Orvak::Tessarin {
 
-void BubbleDestroyer::DestroyBubble(Bubble& bubble, Voids voids) {
-    DestroyBubble(bubble, GameConfiguration::Main().DefaultBubbleScore, voids);
+void BubbleDestroyer::DestroyBubble(Bubble& bubble) {
+    DestroyBubble(bubble, GameConfiguration::Main().DefaultBubbleScore);
 }
 
-void BubbleDestroyer::DestroyBubble(Bubble& bubble, int score, Voids voids) {
+void BubbleDestroyer::DestroyBubble(Bubble& bubble, int score) {
     if (bubble.IsBeingDestroyed()) return;
     auto* colored = As<ColorBubble>(&bubble);
     if (colored && colored->CoverType() == CoverType::Ice) return RemoveCover(*colored);
 
     bubble.MarkBeingDestroyed();
     ReleaseLeaf(bubble);
-    if (colored) PopColorBubble(*colored, voids);
+    if (colored) {
+        RemoveCover(*colored);
+        EventManager::RaiseEvent(BubblesCollectedEvent{colored->Type()});
+        SoundPlayer::PlaySoundFx("Explode");
+    }
     if (bubble.CanBeDestroyed()) bubble.ShowExplosionFx(_field.Fx());
-    if (auto* booster = As<BoosterBubble>(&bubble)) SetOff(*booster);
+    if (const auto* booster = As<BoosterBubble>(&bubble)) {
+        constexpr EnumMap<BoosterBubbleType, const char*> sounds{{"Bomb", "BombHorizontal", "ColorBomb"}};
+        SoundPlayer::PlaySoundFx(sounds[booster->Type()]);
+    }
 
     _field.Board().Remove(bubble);
     OnBubbleExploded(bubble, score);
@@ -38,11 +44,6 @@ void BubbleDestroyer::DestroyBubble(Bubble& bubble, int score, Voids voids) {
 
 void BubbleDestroyer::DestroyBubbleFalling(Bubble& bubble) {
     if (bubble.IsBeingDestroyed()) return;
-    if (IsBlocker(&bubble, BlockerBubbleType::StickyBubble)) {
-        DestroyBubble(bubble);
-        return SoundPlayer::PlaySoundFx("Sticky");
-    }
-
     bubble.MarkBeingDestroyed();
     _field.Board().Remove(bubble);
     bubble.Fall();
@@ -58,8 +59,26 @@ void BubbleDestroyer::RemoveCover(ColorBubble& bubble) {
     cover->Explode(_field.Fx());
 }
 
+void BubbleDestroyer::ResolveTouchedClouds(const Bubble& shot) {
+    for (Bubble* neighbour : LevelUtils::GetNeighbours(_field.Board().Grid(), shot.Slot())) {
+        auto* colored = As<ColorBubble>(neighbour);
+        if (colored && colored->CoverType() == CoverType::Cloud) RemoveCover(*colored);
+    }
+}
+
+void BubbleDestroyer::TurnVoid(Bubble& hole, ColorBubble& made) {
+    hole.ShowExplosionFx(_field.Fx());
+    SoundPlayer::PlaySoundFx("Void");
+    _field.Board().Remove(hole);
+    ReturnToPool(hole.Owner());
+    made.Owner().SetActive(true);
+    _field.Board().Place(made, hole.Slot());
+}
+
 void BubbleDestroyer::CheckForBlockers(const Bubble& bubble) {
-    for (Bubble* stone : BlockersBeside(bubble, BlockerBubbleType::Stone)) {
+    if (!bubble.IsOnBoard()) return;
+    for (Bubble* stone : LevelUtils::GetNeighbours(_field.Board().Grid(), bubble.Slot())) {
+        if (!IsBlocker(stone, BlockerBubbleType::Stone)) continue;
         DestroyBubble(*stone);
         SoundPlayer::PlaySoundFx("Stone");
     }
@@ -69,37 +88,6 @@ void BubbleDestroyer::ReleaseLeaf(const Bubble& bubble) {
     if (!bubble.IsOnBoard() || bubble.Row() != 0 || !_field.Board().DestroyLeaf(bubble.Column())) return;
     SoundPlayer::PlaySoundFx("Leaf");
     EventManager::RaiseEvent(LeavesCollectedEvent{});
-}
-
-void BubbleDestroyer::PopColorBubble(ColorBubble& bubble, Voids voids) {
-    CheckForBlockers(bubble);
-    RemoveCover(bubble);
-    if (voids == Voids::Transform) TransformVoidBubbles(bubble);
-    EventManager::RaiseEvent(BubblesCollectedEvent{bubble.Type()});
-    SoundPlayer::PlaySoundFx("Explode");
-}
-
-void BubbleDestroyer::TransformVoidBubbles(const ColorBubble& bubble) {
-    std::vector<ColorBubble*> created;
-    for (Bubble* hole : BlockersBeside(bubble, BlockerBubbleType::VoidBubble)) {
-        hole->ShowExplosionFx(_field.Fx());
-        SoundPlayer::PlaySoundFx("Void");
-        _field.Board().Remove(*hole);
-        ReturnToPool(hole->Owner());
-        created.push_back(&_field.Factory().CreateColorBubble(bubble.Type()));
-        _field.Board().Place(*created.back(), hole->Slot());
-    }
-    for (ColorBubble* newBubble : created) _field.Logic().Waves().AddNewBubble(*newBubble);
-}
-
-void BubbleDestroyer::SetOff(BoosterBubble& booster) {
-    DestructionWaves& waves = _field.Logic().Waves();
-    BubbleList blast = booster.Resolve(_field.Board().Grid(), _field.Logic().LastShotBubble());
-    std::erase_if(blast, [&](const Bubble* bubble) { return waves.IsExploding(*bubble); });
-    waves.DestroyTiles(std::move(blast), Voids::Transform);
-
-    constexpr EnumMap<BoosterBubbleType, const char*> sounds{{"Bomb", "BombHorizontal", "ColorBomb"}};
-    SoundPlayer::PlaySoundFx(sounds[booster.Type()]);
 }
 
 void BubbleDestroyer::OnBubbleExploded(Bubble& bubble, int score) {
@@ -116,15 +104,6 @@ void BubbleDestroyer::CollectTicket(ColorBubble& bubble) {
     ++_field.State().ticketEarned;
     TicketReleased(bubble.Ticket()->Owner().Position());
     bubble.RemoveTicket();
-}
-
-BubbleList BubbleDestroyer::BlockersBeside(const Bubble& bubble, BlockerBubbleType type) const {
-    if (!bubble.IsOnBoard()) return {};
-    BubbleList blockers = LevelUtils::GetNeighbours(_field.Board().Grid(), bubble.Slot());
-    std::erase_if(blockers, [&](Bubble* neighbour) {
-        return !IsBlocker(neighbour, type) || _field.Logic().Waves().IsExploding(*neighbour);
-    });
-    return blockers;
 }
 
 } // namespace Orvak::Tessarin

@@ -8,18 +8,23 @@ namespace Orvak::Tessarin {
 
 class BoosterBubble;
 
-/// What happens when one bubble pops or drops: its cover, its neighbours, its leaf, its blast and its score.
+/// What shows when one bubble pops or drops: its cover, its leaf, its effect, its sound and its score. What else it
+/// takes with it has been decided by the waves.
 class BubbleDestroyer final {
 public:
     explicit BubbleDestroyer(Playfield& field) : _field(field) {}
 
     /// Does nothing to a bubble that is already going; only takes the ice off an iced one.
-    void DestroyBubble(Bubble& bubble, int score, Voids voids);
+    void DestroyBubble(Bubble& bubble, int score);
     /// For the score of an ordinary bubble.
-    void DestroyBubble(Bubble& bubble, Voids voids = Voids::Transform);
+    void DestroyBubble(Bubble& bubble);
     void DestroyBubbleFalling(Bubble& bubble);
 
     void RemoveCover(ColorBubble& bubble);
+    /// Blows the clouds off the bubbles beside the shot.
+    void ResolveTouchedClouds(const Bubble& shot);
+    /// The void gives its slot to `made`, a bubble of the colour that popped beside it.
+    void TurnVoid(Bubble& hole, ColorBubble& made);
     /// Breaks the stones beside the bubble.
     void CheckForBlockers(const Bubble& bubble);
 
@@ -30,12 +35,8 @@ public:
 
 private:
     void ReleaseLeaf(const Bubble& bubble);
-    void PopColorBubble(ColorBubble& bubble, Voids voids);
-    void TransformVoidBubbles(const ColorBubble& bubble);
-    void SetOff(BoosterBubble& booster);
     void OnBubbleExploded(Bubble& bubble, int score);
     void CollectTicket(ColorBubble& bubble);
-    [[nodiscard]] BubbleList BlockersBeside(const Bubble& bubble, BlockerBubbleType type) const;
 
     Playfield& _field;
 };

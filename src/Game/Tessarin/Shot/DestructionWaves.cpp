@@ -1,6 +1,8 @@
 #include "Game/Tessarin/Shot/DestructionWaves.h"
 
 #include "Base/Log.h"
+#include "Engine/Scene/Object.h"
+#include "Engine/Scene/Time.h"
 #include "Game/Tessarin/Board/Board.h"
 #include "Game/Tessarin/Board/GameScroll.h"
 #include "Game/Tessarin/Board/LevelUtils.h"
@@ -9,32 +11,24 @@
 #include "Game/Tessarin/Bubbles/ColorBubble.h"
 #include "Game/Tessarin/Bubbles/ObstacleBubbles.h"
 #include "Game/Tessarin/Core/GameplayConstants.h"
+#include "Game/Tessarin/Core/ObjectPool.h"
+#include "Game/Tessarin/Effects/FxPool.h"
 #include "Game/Tessarin/Launcher/PlayerBubbles.h"
 #include "Game/Tessarin/Round/Playfield.h"
 #include "Game/Tessarin/Shot/GameLogic.h"
+#include "Game/Tessarin/Sound/SoundPlayer.h"
 
 namespace Orvak::Tessarin {
 namespace {
 
 using namespace GameplayConstants;
+using Kind = WaveStep::Kind;
 
 constexpr float PopInterval = 0.1f;
 constexpr float SwellDuration = 0.04f;
 constexpr int MaxRingRadius = 20;
-
-BubbleList StillOnBoard(const std::vector<BubbleRef>& refs) {
-    BubbleList bubbles;
-    for (const BubbleRef& ref : refs) {
-        if (ref.IsOnBoard()) bubbles.push_back(ref.Get());
-    }
-    return bubbles;
-}
-
-/// An iron blocker stays, and a bubble under ice only loses the ice.
-bool WillPop(Bubble& bubble) {
-    const auto* colored = As<ColorBubble>(&bubble);
-    return bubble.CanBeDestroyed() && !(colored && colored->CoverType() == CoverType::Ice);
-}
+/// Less than a frame: a step that waits for the next frame.
+constexpr float NextFrame = 0.001f;
 
 bool HangsOnSticky(const BubbleList& island) {
     const auto isSticky = [](Bubble* bubble) { return IsBlocker(bubble, BlockerBubbleType::StickyBubble); };
@@ -48,95 +42,162 @@ void LogUnreached(const BubbleList& bubbles) {
         Log::Info("{} ({}, {})", bubble->Owner().Name(), bubble->Row(), bubble->Column());
 }
 
+std::vector<BubbleRef> Refs(const BubbleList& bubbles) {
+    std::vector<BubbleRef> refs;
+    for (Bubble* bubble : bubbles) refs.emplace_back(*bubble);
+    return refs;
+}
+
+BubbleList StillOnBoard(const std::vector<BubbleRef>& refs) {
+    BubbleList bubbles;
+    for (const BubbleRef& ref : refs) {
+        if (ref.IsOnBoard()) bubbles.push_back(ref.Get());
+    }
+    return bubbles;
+}
+
 } // namespace
 
-void DestructionWaves::DestroyTiles(BubbleList bubbles, Voids voids) {
-    std::erase_if(bubbles, [](const Bubble* bubble) { return !bubble->IsOnBoard(); });
-    BeginWave(bubbles);
-    const BubbleList ordered = SimulatedRingExplodeBubbles(std::move(bubbles));
-    if (!ordered.empty()) ++_runningWaves;
-    ForeseeLeaving(ordered, voids);
-    RingExplodeBubbles(ordered, voids);
-    UpdateAvailableColors();
-}
-
-bool DestructionWaves::IsExploding(const Bubble& bubble) const {
-    return std::ranges::any_of(_currentExplodingBubbles, [&](const BubbleRef& ref) { return ref.Get() == &bubble; });
-}
-
-void DestructionWaves::AddNewBubble(ColorBubble& bubble) {
-    _newBubbles.emplace_back(bubble);
-    if (std::ssize(LevelUtils::GetMatches(_field.Board().Grid(), bubble)) >= NumBubblesNeededForMatch) {
-        _shouldChainVoids = true;
+ShotPlan DestructionWaves::Decide(Bubble& shot, Slot slot, Bubble* touched) {
+    if (_before.empty()) {
+        _decided.grid = _field.Board().Grid();
+        _decided.thawed.clear();
     }
+    const ShotPlan outcome{.id = ++_lastId};
+    _before.emplace_back(outcome.id, _decided);
+
+    Level& grid = _decided.grid;
+    while (slot.Row >= grid.Rows()) grid.AddBottomRow();
+    Board::Assign(shot, slot);
+    grid.SetTile(slot, &shot);
+
+    _shot = &shot;
+    _now = 0;
+    _marked.clear();
+    _currentExplodingBubbles.clear();
+    ResolveShot(shot, touched);
+    while (!_pending.empty()) {
+        Pending next = _pending.top();
+        _pending.pop();
+        _now = next.at;
+        next.run();
+    }
+    // A step that waits for the next frame comes after those of its moment.
+    std::ranges::stable_sort(_steps, {}, &WaveStep::at);
+    _field.Factory().PostLevelInitialize(Future());
+    return {outcome.id, std::exchange(_steps, {})};
+}
+
+void DestructionWaves::Withdraw(const ShotPlan& outcome) {
+    const auto before = std::ranges::find(_before, outcome.id, &std::pair<int, Decision>::first);
+    if (before == _before.end()) return;
+    _decided = std::move(before->second);
+    _before.erase(before, _before.end());
+    for (const WaveStep& step : outcome.steps) {
+        if (step.made && step.made->Get()) ReturnToPool(step.made->Get()->Owner());
+    }
+    _field.Factory().PostLevelInitialize(Future());
+}
+
+const Level& DestructionWaves::Future() const {
+    return _before.empty() ? _field.Board().Grid() : _decided.grid;
 }
 
 void DestructionWaves::Reset() {
-    _currentExplodingBubbles.clear();
-    _newBubbles.clear();
-    _leaving.clear();
-    _shouldChainVoids = false;
+    _decided = {};
+    _before.clear();
+    _pending = {};
+    _steps.clear();
     _voidCounter = 0;
-    _runningWaves = 0;
 }
 
-void DestructionWaves::BeginWave(const BubbleList& bubbles) {
-    _field.Deck().FillEnergyOrb();
-    _currentExplodingBubbles.clear();
-    for (Bubble* bubble : bubbles) _currentExplodingBubbles.emplace_back(*bubble);
+void DestructionWaves::After(float seconds, std::function<void()> run) {
+    _pending.push({_now + seconds, _order++, std::move(run)});
 }
 
-void DestructionWaves::ForeseeLeaving(const BubbleList& wave, Voids voids) {
-    const Level& grid = _field.Board().Grid();
-    const auto isBeside = [&](const Bubble& bubble, BlockerBubbleType type) {
-        return std::ranges::any_of(LevelUtils::GetNeighbours(grid, bubble.Slot()),
-            [&](Bubble* neighbour) { return IsBlocker(neighbour, type); });
-    };
-    BubbleList gone = StillOnBoard(_leaving);
-    // Popped bubbles whose colour a void beside them takes up, so that it stays on the board.
-    BubbleList passedOn;
-    // What the wave pops sets off more: the blasts of its boosters, and the stones beside its colour bubbles.
-    std::vector<std::pair<Bubble*, Voids>> next;
-    for (Bubble* bubble : wave) next.emplace_back(bubble, voids);
-    while (!next.empty()) {
-        const auto [bubble, turnsVoids] = next.back();
-        next.pop_back();
-        if (!bubble->IsOnBoard() || Contains(gone, bubble) || !WillPop(*bubble)) continue;
-        gone.push_back(bubble);
-        if (auto* booster = As<BoosterBubble>(bubble)) {
-            for (Bubble* hit : booster->Resolve(grid, _field.Logic().LastShotBubble()))
-                next.emplace_back(hit, Voids::Transform);
-        } else if (As<ColorBubble>(bubble)) {
-            for (Bubble* neighbour : LevelUtils::GetNeighbours(grid, bubble->Slot())) {
-                if (IsBlocker(neighbour, BlockerBubbleType::Stone)) next.emplace_back(neighbour, Voids::Keep);
-            }
-            if (turnsVoids == Voids::Transform && isBeside(*bubble, BlockerBubbleType::VoidBubble))
-                passedOn.push_back(bubble);
+WaveStep& DestructionWaves::Record(WaveStep::Kind kind, Bubble* bubble) {
+    WaveStep& step = _steps.emplace_back(WaveStep{.at = _now, .kind = kind});
+    if (bubble) step.bubble = *bubble;
+    return step;
+}
+
+bool DestructionWaves::IsLeft(const Bubble* bubble) const {
+    return bubble && _decided.grid.GetTile(bubble->Slot()) == bubble;
+}
+
+bool DestructionWaves::HasIce(Bubble& bubble) const {
+    const auto* colored = As<ColorBubble>(&bubble);
+    return colored && colored->CoverType() == CoverType::Ice && !Contains(_decided.thawed, &bubble);
+}
+
+BubbleList DestructionWaves::StillLeft(const std::vector<BubbleRef>& refs) const {
+    BubbleList bubbles;
+    for (const BubbleRef& ref : refs) {
+        if (IsLeft(ref.Get())) bubbles.push_back(ref.Get());
+    }
+    return bubbles;
+}
+
+void DestructionWaves::ResolveShot(Bubble& shot, Bubble* touched) {
+    const Level& grid = _decided.grid;
+    bool touchedBooster = false;
+    for (Bubble* neighbour : LevelUtils::GetNeighbours(grid, shot.Slot())) {
+        if (auto* booster = As<BoosterBubble>(neighbour)) {
+            DestroyTiles(booster->Resolve(grid, &shot), Voids::Keep);
+            touchedBooster = true;
         }
     }
-    // Then what hangs loose falls.
-    Level rest = grid;
-    for (const Bubble* bubble : gone) rest.SetTile(bubble->Slot(), nullptr);
-    for (const BubbleList& island : LevelUtils::FindFloatingIslands(rest)) {
-        if (!HangsOnSticky(island)) gone.insert(gone.end(), island.begin(), island.end());
+    if (touchedBooster) {
+        DestroyBubble(shot, Voids::Transform);
+    } else if (auto* colored = As<ColorBubble>(&shot)) {
+        Record(Kind::Clouds, &shot);
+        const BubbleList group = LevelUtils::GetMatches(grid, *colored);
+        if (std::ssize(group) >= NumBubblesNeededForMatch) {
+            DestroyTiles(group, Voids::Transform);
+        } else {
+            Record(Kind::CheckGoals);
+            DropIfLoose(shot);
+        }
+    } else {
+        Record(Kind::Clouds, &shot);
     }
-    _leaving.clear();
-    for (Bubble* bubble : gone) {
-        if (!Contains(passedOn, bubble)) _leaving.emplace_back(*bubble);
+
+    if (As<SpecialBubble>(&shot)) {
+        DestroyTiles(LevelUtils::GetNeighboursInRadius(grid, shot.Slot(), SpecialBubble::BlastRadius), Voids::Keep);
+    } else if (auto* bought = As<PurchasableBoosterBubble>(&shot)) {
+        if (!touched) {
+            const BubbleList topRow = grid.Row(0);
+            touched = topRow.empty() ? &shot : topRow.front();
+        }
+        DestroyTiles(bought->Resolve(grid, *touched), Voids::Keep);
+        DestroyBubble(shot, Voids::Transform);
     }
 }
 
-void DestructionWaves::UpdateAvailableColors() {
-    // The bubbles of a wave leave one by one; the launcher must not deal a colour whose last bubbles are on their way.
-    std::erase_if(_leaving, [](const BubbleRef& bubble) { return !bubble.IsOnBoard(); });
-    _field.Factory().PostLevelInitialize(_field.Board().Grid(), StillOnBoard(_leaving));
+void DestructionWaves::DropIfLoose(Bubble& shot) {
+    // It came to rest against bubbles that an earlier shot's waves are taking away, and goes with them.
+    for (const BubbleList& island : LevelUtils::FindFloatingIslands(_decided.grid)) {
+        if (!Contains(island, &shot) || HangsOnSticky(island)) continue;
+        Record(Kind::PrepareDrop).bubbles = Refs(island);
+        After(FloatingIslandsRemovalDelay, [this, island] { DropTiles(island); });
+    }
+}
+
+void DestructionWaves::DestroyTiles(BubbleList bubbles, Voids voids) {
+    std::erase_if(bubbles, [this](const Bubble* bubble) { return !IsLeft(bubble); });
+    Record(Kind::Wave);
+    _currentExplodingBubbles = bubbles;
+    const BubbleList ordered = SimulatedRingExplodeBubbles(std::move(bubbles));
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        const float delay = PopInterval * static_cast<float>(i);
+        After(delay, [=, this] { ExplodeInTurn(ordered[i], delay, voids, i + 1 == ordered.size()); });
+    }
 }
 
 BubbleList DestructionWaves::SimulatedRingExplodeBubbles(BubbleList bubbles) const {
-    const Slot center = _field.Logic().LastShotBubble()->Slot();
     BubbleList ordered;
     for (int radius = 0; radius < MaxRingRadius && !bubbles.empty(); ++radius) {
-        for (Bubble* bubble : LevelUtils::GetRing(_field.Board().Grid(), center, radius)) {
+        for (Bubble* bubble : LevelUtils::GetRing(_decided.grid, _shot->Slot(), radius)) {
             if (std::erase(bubbles, bubble) > 0) ordered.push_back(bubble);
         }
     }
@@ -144,85 +205,168 @@ BubbleList DestructionWaves::SimulatedRingExplodeBubbles(BubbleList bubbles) con
     return ordered;
 }
 
-void DestructionWaves::RingExplodeBubbles(const BubbleList& bubbles, Voids voids) {
-    for (std::size_t i = 0; i < bubbles.size(); ++i) {
-        const float delay = PopInterval * static_cast<float>(i);
-        _field.Logic().RunStep(ExplodeInTurn(*bubbles[i], delay, voids, i + 1 == bubbles.size()));
+void DestructionWaves::ExplodeInTurn(Bubble* bubble, float delay, Voids voids, bool isLast) {
+    const bool pops = IsLeft(bubble) && bubble->CanBeDestroyed();
+    if (pops && As<ColorBubble>(bubble) && !HasIce(*bubble)) Record(Kind::Swell, bubble);
+    // Even a wave with nothing to pop must not end inside the step that starts it.
+    if (!pops && delay > 0) {
+        if (isLast) FinishWave();
+        return;
     }
+    After(SwellDuration, [=, this] {
+        if (pops && IsLeft(bubble)) DestroyBubble(*bubble, voids);
+        if (isLast) FinishWave();
+    });
 }
 
-Task<> DestructionWaves::ExplodeInTurn(BubbleRef bubble, float delay, Voids voids, bool isLast) {
-    GameLogic& logic = _field.Logic();
-    if (delay > 0) co_await logic.Seconds(delay);
+void DestructionWaves::DestroyBubble(Bubble& bubble, Voids voids, const char* sound) {
+    if (Contains(_marked, &bubble)) return;
+    if (HasIce(bubble)) {
+        _decided.thawed.push_back(&bubble);
+        Record(Kind::Thaw, &bubble);
+        return;
+    }
+    _marked.push_back(&bubble);
 
-    const bool pops = bubble.IsOnBoard() && bubble.Get()->CanBeDestroyed();
-    auto* colored = pops ? As<ColorBubble>(bubble.Get()) : nullptr;
-    if (colored && colored->CoverType() != CoverType::Ice) colored->Explode();
-    // Even a wave with nothing to pop must not end inside the call that starts it.
-    if (pops || delay == 0) co_await logic.Seconds(SwellDuration);
+    if (const auto* colored = As<ColorBubble>(&bubble)) {
+        for (Bubble* stone : LevelUtils::GetNeighbours(_decided.grid, bubble.Slot())) {
+            if (!IsBlocker(stone, BlockerBubbleType::Stone) || Contains(_currentExplodingBubbles, stone)) continue;
+            DestroyBubble(*stone, Voids::Transform, "Stone");
+        }
+        if (voids == Voids::Transform) TransformVoidBubbles(*colored);
+    }
+    if (auto* booster = As<BoosterBubble>(&bubble)) {
+        BubbleList blast = booster->Resolve(_decided.grid, _shot);
+        std::erase_if(blast, [this](const Bubble* hit) { return Contains(_currentExplodingBubbles, hit); });
+        DestroyTiles(std::move(blast), Voids::Transform);
+    }
 
-    if (pops && bubble.IsOnBoard()) logic.Destroyer().DestroyBubble(*bubble.Get(), voids);
-    if (isLast) FinishWave();
+    Record(Kind::Pop, &bubble).sound = sound;
+    _decided.grid.SetTile(bubble.Slot(), nullptr);
+}
+
+void DestructionWaves::TransformVoidBubbles(const ColorBubble& bubble) {
+    Board& board = _field.Board();
+    std::vector<ColorBubble*> created;
+    for (Bubble* hole : LevelUtils::GetNeighbours(_decided.grid, bubble.Slot())) {
+        if (!IsBlocker(hole, BlockerBubbleType::VoidBubble) || Contains(_currentExplodingBubbles, hole)) continue;
+        // The bubble waits out of sight until its step comes.
+        ColorBubble& made = _field.Factory().CreateColorBubble(bubble.Type());
+        made.Owner().SetActive(false);
+        made.Owner().SetParent(&board.Owner());
+        made.Owner().SetLocalPosition(board.PositionOf(hole->Slot()));
+        Board::Assign(made, hole->Slot());
+        _decided.grid.SetTile(hole->Slot(), &made);
+        Record(Kind::Fill, hole).made = made;
+        created.push_back(&made);
+    }
+    for (ColorBubble* made : created) {
+        _decided.newBubbles.emplace_back(*made);
+        if (std::ssize(LevelUtils::GetMatches(_decided.grid, *made)) >= NumBubblesNeededForMatch) {
+            _decided.shouldChainVoids = true;
+        }
+    }
 }
 
 void DestructionWaves::FinishWave() {
-    // Voids that the wave turned may have brought back a colour.
-    UpdateAvailableColors();
-    _field.Logic().RunStep(RemoveFloatingBubbles());
-    _field.Scroll().PerformScroll();
-    if (!std::exchange(_shouldChainVoids, false)) return;
-    _field.LockInput();
-    ++_voidCounter;
-    _field.Logic().RunStep(ChainVoids());
-}
-
-Task<> DestructionWaves::RemoveFloatingBubbles() {
-    const std::vector<BubbleRef> loose = FindLooseBubbles();
+    BubbleList loose;
+    for (const BubbleList& island : LevelUtils::FindFloatingIslands(_decided.grid)) {
+        if (!HangsOnSticky(island)) loose.insert(loose.end(), island.begin(), island.end());
+    }
     if (loose.empty()) {
-        co_await _field.Logic().NextFrame();
-        _field.Logic().CheckGoals();
+        Record(Kind::CheckGoals).at += NextFrame;
     } else {
-        for (const BubbleRef& bubble : loose) bubble.Get()->PrepareToFall(_field.Fx());
-        co_await _field.Logic().Seconds(FloatingIslandsRemovalDelay);
-        DropTiles(loose);
+        Record(Kind::PrepareDrop).bubbles = Refs(loose);
+        After(FloatingIslandsRemovalDelay, [this, loose] { DropTiles(loose); });
     }
-    // Once every wave is over, whatever was foreseen and is still there stays, and counts again.
-    if (--_runningWaves > 0) co_return;
-    _leaving.clear();
-    UpdateAvailableColors();
+    Record(Kind::Scroll);
+    if (!std::exchange(_decided.shouldChainVoids, false)) return;
+    Record(Kind::ChainBegins);
+    After(VoidChainSpeed, [this] { ChainVoids(); });
 }
 
-std::vector<BubbleRef> DestructionWaves::FindLooseBubbles() const {
-    std::vector<BubbleRef> loose;
-    for (const BubbleList& island : LevelUtils::FindFloatingIslands(_field.Board().Grid())) {
-        if (HangsOnSticky(island)) continue;
-        for (Bubble* bubble : island) loose.emplace_back(*bubble);
+void DestructionWaves::DropTiles(const BubbleList& bubbles) {
+    BubbleList dropped = bubbles;
+    std::erase_if(dropped, [this](const Bubble* bubble) { return !IsLeft(bubble); });
+    Record(Kind::Wave);
+    _currentExplodingBubbles = dropped;
+    for (Bubble* bubble : dropped) {
+        if (Contains(_marked, bubble)) continue;
+        if (IsBlocker(bubble, BlockerBubbleType::StickyBubble)) {
+            // A lone sticky bubble cannot fall, so it pops.
+            DestroyBubble(*bubble, Voids::Transform, "Sticky");
+            continue;
+        }
+        _marked.push_back(bubble);
+        _decided.grid.SetTile(bubble->Slot(), nullptr);
+        Record(Kind::Drop, bubble);
     }
-    return loose;
+    Record(Kind::CheckGoals);
+    Record(Kind::Scroll);
 }
 
-void DestructionWaves::DropTiles(const std::vector<BubbleRef>& bubbles) {
-    const BubbleList dropped = StillOnBoard(bubbles);
-    BeginWave(dropped);
-    for (Bubble* bubble : dropped) _field.Logic().Destroyer().DestroyBubbleFalling(*bubble);
-    UpdateAvailableColors();
-    _field.Logic().CheckGoals();
-    _field.Scroll().PerformScroll();
-}
-
-Task<> DestructionWaves::ChainVoids() {
-    co_await _field.Logic().Seconds(VoidChainSpeed);
-
+void DestructionWaves::ChainVoids() {
     BubbleList handled;
-    for (Bubble* bubble : StillOnBoard(std::exchange(_newBubbles, {}))) {
-        BubbleList pop = LevelUtils::GetMatches(_field.Board().Grid(), *As<ColorBubble>(bubble));
+    for (Bubble* bubble : StillLeft(std::exchange(_decided.newBubbles, {}))) {
+        BubbleList pop = LevelUtils::GetMatches(_decided.grid, *As<ColorBubble>(bubble));
         std::erase_if(pop, [&](const Bubble* member) { return Contains(handled, member); });
         handled.insert(handled.end(), pop.begin(), pop.end());
         if (std::ssize(pop) >= NumBubblesNeededForMatch) DestroyTiles(std::move(pop), Voids::Transform);
     }
+    After(VoidChainFinishDelay, [this] { Record(Kind::ChainEnds); });
+}
 
-    co_await _field.Logic().Seconds(VoidChainFinishDelay);
-    if (--_voidCounter == 0) _field.UnlockInput();
+Task<> DestructionWaves::Play(ShotPlan outcome) {
+    GameLogic& logic = _field.Logic();
+    const double start = Engine::Time::SinceStart();
+    for (const WaveStep& step : outcome.steps) {
+        co_await logic.WaitWhile([&] { return Engine::Time::SinceStart() - start < step.at - 1e-4; });
+        Run(step);
+    }
+    std::erase_if(_before, [&](const auto& before) { return before.first == outcome.id; });
+}
+
+void DestructionWaves::Run(const WaveStep& step) {
+    BubbleDestroyer& destroyer = _field.Logic().Destroyer();
+    Bubble* bubble = step.bubble ? step.bubble->Get() : nullptr;
+    switch (step.kind) {
+    case Kind::Wave: _field.Deck().FillEnergyOrb(); break;
+    case Kind::Swell:
+        if (bubble) bubble->Explode();
+        break;
+    case Kind::Pop:
+        if (bubble) destroyer.DestroyBubble(*bubble);
+        break;
+    case Kind::Thaw:
+        if (auto* colored = As<ColorBubble>(bubble)) destroyer.RemoveCover(*colored);
+        break;
+    case Kind::Clouds:
+        if (bubble) destroyer.ResolveTouchedClouds(*bubble);
+        break;
+    case Kind::Fill:
+        if (auto* made = As<ColorBubble>(step.made->Get()); made && bubble && bubble->IsOnBoard()) {
+            destroyer.TurnVoid(*bubble, *made);
+        } else if (made) {
+            ReturnToPool(made->Owner());
+        }
+        break;
+    case Kind::PrepareDrop:
+        for (Bubble* loose : StillOnBoard(step.bubbles)) loose->PrepareToFall(_field.Fx());
+        break;
+    case Kind::Drop:
+        if (bubble) destroyer.DestroyBubbleFalling(*bubble);
+        break;
+    case Kind::CheckGoals: _field.Logic().CheckGoals(); break;
+    case Kind::Scroll: _field.Scroll().PerformScroll(); break;
+    case Kind::ChainBegins:
+        _field.LockInput();
+        ++_voidCounter;
+        break;
+    case Kind::ChainEnds:
+        if (--_voidCounter == 0) _field.UnlockInput();
+        break;
+    }
+    if (step.sound) SoundPlayer::PlaySoundFx(step.sound);
 }
 
 } // namespace Orvak::Tessarin

@@ -41,27 +41,66 @@ void GameLogic::Reset() {
     StopAllRoutines();
     _pendingSteps = 0;
     _lastShotBubble = nullptr;
+    _flying.clear();
     _waves.Reset();
     _gameState.Reset();
     _gameStarted = _gameWon = _gameLost = false;
 }
 
+void GameLogic::HandleShotFired(Bubble& shotBubble) {
+    ++_pendingSteps;
+    const Board& board = _field.Board();
+    Flying& flying = _flying.emplace_back(Flying{.shot = shotBubble});
+    // It stops at what can be seen, also at bubbles that an earlier shot's waves have yet to take.
+    flying.landing = FindLanding(board.Grid(), board.Layout(), board.Owner().Position(), shotBubble.Path());
+    // A shot that would never come down to the board is left to meet what it meets.
+    if (!flying.landing) return;
+    if (flying.landing->slot) flying.plan = _waves.Decide(shotBubble, *flying.landing->slot, flying.landing->touched);
+    shotBubble.LandAfter(flying.landing->steps);
+}
+
+void GameLogic::HandleLanding(Bubble& shotBubble) {
+    Flying* flying = Find(shotBubble);
+    if (!flying) return;
+    Settle(std::move(*flying));
+}
+
 void GameLogic::HandleMatches(Bubble& shotBubble, Bubble& touchedBubble) {
-    Settle(shotBubble, touchedBubble.Slot(), &touchedBubble);
+    Flying* flying = Find(shotBubble);
+    if (!flying) return;
+    Redecide(*flying, touchedBubble.Slot(), &touchedBubble);
 }
 
 void GameLogic::HandleTopRowMatches(Bubble& shotBubble) {
+    Flying* flying = Find(shotBubble);
+    if (!flying) return;
     shotBubble.ForceStop();
     const Board& board = _field.Board();
-    Settle(shotBubble, LevelUtils::NearestTopSlot(board.Grid(), board.ToLocal(shotBubble), board.Layout()), nullptr);
+    Redecide(*flying, LevelUtils::NearestTopSlot(board.Grid(), board.ToLocal(shotBubble), board.Layout()), nullptr);
 }
 
-void GameLogic::Settle(Bubble& shot, Slot against, Bubble* touched) {
-    Board& board = _field.Board();
-    if (const auto slot = LevelUtils::FindLandingSlot(board.Grid(), against, board.ToLocal(shot), board.Layout())) {
+GameLogic::Flying* GameLogic::Find(const Bubble& shot) {
+    const auto flying = std::ranges::find_if(_flying, [&](const Flying& each) { return each.shot.Get() == &shot; });
+    return flying == _flying.end() ? nullptr : &*flying;
+}
+
+void GameLogic::Redecide(Flying& flying, Slot against, Bubble* touched) {
+    Bubble& shot = *flying.shot.Get();
+    if (flying.landing && flying.landing->slot) _waves.Withdraw(flying.plan);
+    const Board& board = _field.Board();
+    const auto slot = LevelUtils::FindLandingSlot(board.Grid(), against, board.ToLocal(shot), board.Layout());
+    flying.landing = ShotLanding{.touched = touched, .slot = slot};
+    flying.plan = slot ? _waves.Decide(shot, *slot, touched) : ShotPlan();
+    Settle(std::move(flying));
+}
+
+void GameLogic::Settle(Flying flying) {
+    std::erase_if(_flying, [&](const Flying& each) { return each.shot.Get() == flying.shot.Get(); });
+    Bubble& shot = *flying.shot.Get();
+    if (const auto slot = flying.landing->slot) {
         _lastShotBubble = &shot;
-        board.Place(shot, *slot, SnapDuration);
-        RunStep(SnapAndResolve({shot, touched}));
+        _field.Board().Place(shot, *slot, SnapDuration);
+        RunStep(SnapAndResolve({shot, flying.landing->touched}, std::move(flying.plan)));
         NudgeNeighbours(shot);
         shot.Shake(_field.Deck().LastShotDir(), BubbleHitStrength);
         After(Bubble::ShakeDuration, [this] { _field.Scroll().PerformScroll(); });
@@ -84,82 +123,31 @@ void GameLogic::NudgeNeighbours(Bubble& shot) {
     }
 }
 
-Task<> GameLogic::SnapAndResolve(Landing landing) {
+Task<> GameLogic::SnapAndResolve(Landing landing, ShotPlan plan) {
     Bubble& shot = *landing.shot.Get();
     co_await Seconds(SnapDuration);
-    // A wave of an earlier shot may have taken the bubble meanwhile.
-    if (landing.shot.IsOnBoard()) RunPostShootingLogic(shot, landing.touched);
+    RunPostShootingLogic(shot, landing.touched, std::move(plan));
     _field.Deck().OnShotResolved(shot);
 }
 
-void GameLogic::RunPostShootingLogic(Bubble& shot, Bubble* touched) {
+void GameLogic::RunPostShootingLogic(Bubble& shot, Bubble* touched, ShotPlan plan) {
     SoundPlayer::PlaySoundFx("Bubble");
-    if (ResolveTouchedBoosterBubbles(shot)) {
-        _destroyer.DestroyBubble(shot);
-    } else {
-        ResolveTouchedClouds(shot);
-        ResolveMatch(shot);
-    }
-    ResolveSpecialShot(shot, touched);
+    RunStep(_waves.Play(std::move(plan)));
+    ShowSpecialShot(shot, touched);
 }
 
-bool GameLogic::ResolveTouchedBoosterBubbles(Bubble& shot) {
-    const Level& level = _field.Board().Grid();
-    bool found = false;
-    for (Bubble* neighbour : LevelUtils::GetNeighbours(level, shot.Slot())) {
-        if (auto* booster = As<BoosterBubble>(neighbour)) {
-            _waves.DestroyTiles(booster->Resolve(level, &shot), Voids::Keep);
-            found = true;
-        }
-    }
-    return found;
-}
-
-void GameLogic::ResolveTouchedClouds(const Bubble& shot) {
-    for (Bubble* neighbour : LevelUtils::GetNeighbours(_field.Board().Grid(), shot.Slot())) {
-        auto* colored = As<ColorBubble>(neighbour);
-        if (colored && colored->CoverType() == CoverType::Cloud) _destroyer.RemoveCover(*colored);
-    }
-}
-
-void GameLogic::ResolveMatch(Bubble& shot) {
-    auto* colored = As<ColorBubble>(&shot);
-    if (!colored) return;
-    const BubbleList group = LevelUtils::GetMatches(_field.Board().Grid(), *colored);
-    if (std::ssize(group) >= NumBubblesNeededForMatch) {
-        _waves.DestroyTiles(group, Voids::Transform);
-    } else {
-        CheckGoals();
-    }
-}
-
-void GameLogic::ResolveSpecialShot(Bubble& shot, Bubble* touched) {
+void GameLogic::ShowSpecialShot(Bubble& shot, Bubble* touched) {
+    FxPool& fx = _field.Fx();
     const Vec2 impact = _field.Board().PositionOf((touched ? *touched : shot).Slot());
     if (As<SpecialBubble>(&shot)) {
-        _waves.DestroyTiles(
-            LevelUtils::GetNeighboursInRadius(_field.Board().Grid(), shot.Slot(), SpecialBubble::BlastRadius),
-            Voids::Keep);
-        _field.Fx().Show(_field.Fx().EnergyBubblePool(), impact);
+        fx.Show(fx.EnergyBubblePool(), impact);
     } else if (auto* bought = As<PurchasableBoosterBubble>(&shot)) {
-        ResolveBoughtBooster(*bought, touched, impact);
+        const bool sweepsRow = bought->Type() == PurchasableBoosterBubbleType::HorizontalBomb;
+        fx.Show(sweepsRow ? fx.GetBoosterBubbleParticlePool(BoosterBubbleType::HorizontalBomb) : fx.EnergyBubblePool(),
+            impact);
     } else if (auto* boosted = As<BoosterColorBubble>(&shot)) {
         boosted->EnableBoosterTraits(false);
     }
-}
-
-void GameLogic::ResolveBoughtBooster(PurchasableBoosterBubble& shot, Bubble* touched, Vec2 impact) {
-    const Level& level = _field.Board().Grid();
-    if (!touched) {
-        const BubbleList topRow = level.Row(0);
-        touched = topRow.empty() ? &shot : topRow.front();
-    }
-    _waves.DestroyTiles(shot.Resolve(level, *touched), Voids::Keep);
-    _destroyer.DestroyBubble(shot);
-
-    FxPool& fx = _field.Fx();
-    const bool sweepsRow = shot.Type() == PurchasableBoosterBubbleType::HorizontalBomb;
-    fx.Show(
-        sweepsRow ? fx.GetBoosterBubbleParticlePool(BoosterBubbleType::HorizontalBomb) : fx.EnergyBubblePool(), impact);
 }
 
 void GameLogic::CheckGoals() {

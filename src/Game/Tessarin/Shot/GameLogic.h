@@ -4,11 +4,11 @@
 #include "Game/Tessarin/Round/GameState.h"
 #include "Game/Tessarin/Shot/BubbleDestroyer.h"
 #include "Game/Tessarin/Shot/DestructionWaves.h"
+#include "Game/Tessarin/Shot/ShotLanding.h"
 
 namespace Orvak::Tessarin {
 
 class Playfield;
-class PurchasableBoosterBubble;
 
 /// Decides what a shot does to the board, and when the round is won or lost.
 class GameLogic final : public Engine::Component {
@@ -32,8 +32,12 @@ public:
     /// Forgets the round and cancels its pending steps.
     void Reset();
 
-    /// A bubble left the launcher. One of the next two follows when it stops.
-    void HandleShotFired() { ++_pendingSteps; }
+    /// A bubble left the launcher: where it lands and what it takes are decided now. One of the next three follows
+    /// when it stops.
+    void HandleShotFired(Bubble& shotBubble);
+    /// The shot has come to where it was going to land.
+    void HandleLanding(Bubble& shotBubble);
+    /// The shot has stopped against a bubble where it was not expected to.
     void HandleMatches(Bubble& shotBubble, Bubble& touchedBubble);
     void HandleTopRowMatches(Bubble& shotBubble);
 
@@ -54,16 +58,22 @@ private:
         Bubble* touched = nullptr;
     };
 
-    void Settle(Bubble& shot, Slot against, Bubble* touched);
+    struct Flying {
+        BubbleRef shot;
+        std::optional<ShotLanding> landing;
+        ShotPlan plan;
+    };
+
+    /// What is decided for the shot; null if it has not been fired.
+    Flying* Find(const Bubble& shot);
+    /// Decides again for a shot that stopped elsewhere than it was going to.
+    void Redecide(Flying& flying, Slot against, Bubble* touched);
+    void Settle(Flying flying);
     void ReturnUnplacedShot(Bubble& shot);
-    Task<> SnapAndResolve(Landing landing);
+    Task<> SnapAndResolve(Landing landing, ShotPlan plan);
     void NudgeNeighbours(Bubble& shot);
-    void RunPostShootingLogic(Bubble& shot, Bubble* touched);
-    bool ResolveTouchedBoosterBubbles(Bubble& shot);
-    void ResolveTouchedClouds(const Bubble& shot);
-    void ResolveMatch(Bubble& shot);
-    void ResolveSpecialShot(Bubble& shot, Bubble* touched);
-    void ResolveBoughtBooster(PurchasableBoosterBubble& shot, Bubble* touched, Vec2 impact);
+    void RunPostShootingLogic(Bubble& shot, Bubble* touched, ShotPlan plan);
+    void ShowSpecialShot(Bubble& shot, Bubble* touched);
     void Win();
     Task<> Track(Task<> step);
     void EndStep();
@@ -73,6 +83,7 @@ private:
     DestructionWaves _waves;
     BubbleDestroyer _destroyer;
     Bubble* _lastShotBubble = nullptr;
+    std::vector<Flying> _flying;
     int _pendingSteps = 0;
     bool _gameStarted = false;
     bool _gameWon = false;

@@ -1,5 +1,6 @@
 #include "Game/Tessarin/Bubbles/BubbleFactory.h"
 
+#include "Game/Tessarin/Bot/ShotPaths.h"
 #include "Game/Tessarin/Bubbles/ColorBubble.h"
 #include "support/RoundFixture.h"
 
@@ -43,7 +44,10 @@ struct LastOfAColour {
     const char* board;
     /// Any colour will do when there is none.
     std::optional<ColorBubbleType> shot;
+    /// Where the shot lands.
     Slot slot;
+    /// Degrees from the right, for a shot off a wall; by default the surest way to the slot.
+    std::optional<float> angle = {};
 };
 
 void PrintTo(const LastOfAColour& given, std::ostream* out) {
@@ -77,8 +81,8 @@ protected:
     }
 };
 
-// The launcher deals the next bubble while the shot's waves are still on their way. The last pop of a wave frees
-// what hangs loose, which falls only then.
+// The launcher deals the next bubble while a long shot is still in flight, or while its waves are still on their
+// way. The last pop of a wave frees what hangs loose, which falls only then.
 TEST_P(TheNextBubbleTest, IsOfAColourThatIsStillOnTheBoard) {
     const LastOfAColour& given = GetParam();
     int trials = 0;
@@ -87,7 +91,12 @@ TEST_P(TheNextBubbleTest, IsOfAColourThatIsStillOnTheBoard) {
         if (!Ready(given.shot)) continue;
         ++trials;
         const ColorBubble* next = Deck().SecondaryBubble();
-        FireAt(given.slot);
+        if (given.angle) {
+            ASSERT_EQ(PredictLanding(Field(), *given.angle), given.slot);
+            Round().Shoot(*given.angle);
+        } else {
+            FireAt(given.slot);
+        }
         for (int frame = 0; frame < 100 && Deck().SecondaryBubble() == next; ++frame) Round().Wait(0.02f);
         const auto dealtFrom = ColorsInDeck();
         Round().Settle();
@@ -111,7 +120,15 @@ INSTANTIATE_TEST_SUITE_P(Ways, TheNextBubbleTest,
         LastOfAColour{"a chain of bombs reaches the last yellow", "G . . . . b b b b Y", std::nullopt, {1, 4}},
         LastOfAColour{
             "a sticky bubble keeps the red that hangs on it", ". . Y Y . . . . . G / . . g R", Yellow, {0, 1}},
-        LastOfAColour{"a void takes up the last blue", "G v B B B B B", Blue, {1, 6}}),
+        LastOfAColour{"a void takes up the last blue", "G v B B B B B", Blue, {1, 6}},
+        LastOfAColour{"a shot off the right wall pops three reds and drops the last two yellows",
+            ". R R G G G G G G G / Y / Y", Red, {1, 1}, 31.7f},
+        LastOfAColour{"a shot off the left wall pops the reds and drops the last yellow",
+            "G G G G G . R R G G / . . . . . Y", Red, {1, 7}, 151.7f},
+        LastOfAColour{"a shot beside its match and a bomb, whose blast frees the last yellow",
+            "B B B G b B . B B B / . . G . . Y", Green, {1, 3}},
+        LastOfAColour{"a shot off the left wall sets off a bomb, whose blast frees the last yellow",
+            "G G G G G . G b G G / . . . . . Y", std::nullopt, {1, 7}, 151.7f}),
     [](const auto& info) {
         std::string name = info.param.way;
         std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });

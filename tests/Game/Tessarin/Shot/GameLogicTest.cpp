@@ -3,6 +3,8 @@
 #include "Game/Tessarin/Core/GameConfiguration.h"
 #include "support/RoundFixture.h"
 
+#include <set>
+
 namespace Orvak::Tessarin {
 namespace {
 
@@ -152,6 +154,29 @@ TEST_F(GameLogicTest, OverlappingWavesCountEachBubbleOnce) {
         EXPECT_EQ(State().Score, Points(test.scored));
         EXPECT_EQ(State().ExplodedBubbles[ColorBubbleType::Green], test.greens);
     }
+}
+
+// Input comes back while a long wave still pops, and the next shot comes to rest against bubbles that it takes away.
+TEST_F(GameLogicTest, AShotFiredWhileAnEarlierOneStillPopsGoesWithWhatItRestsOn) {
+    std::set<ColorBubbleType> shots;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        Start(MakeLevel("R R R R R R R R R R / . . . . . . G G / . . . . . . . G"), seed);
+        Load("R");
+        FireAt({1, 0});
+        while (Field().IsInputLocked()) Round().Wait(0.02f);
+        ASSERT_TRUE(Logic().IsResolving());
+        shots.insert(As<ColorBubble>(Deck().CurrentBubble())->Type());
+        FireAt({3, 7});
+        Round().Settle();
+
+        SCOPED_TRACE(seed);
+        EXPECT_EQ(BoardText(), "");
+        EXPECT_EQ(State().Score, Points(15));
+        const EnumMap<ColorBubbleType, int>& collected = State().ExplodedBubbles;
+        EXPECT_EQ(collected[ColorBubbleType::Red] + collected[ColorBubbleType::Green], 15);
+    }
+    // It matched the greens, and it hung on them.
+    EXPECT_EQ(shots, (std::set{ColorBubbleType::Green, ColorBubbleType::Red}));
 }
 
 TEST_F(GameLogicTest, AChainIgnoresTransformedVoidsThatHaveLeftTheBoard) {
