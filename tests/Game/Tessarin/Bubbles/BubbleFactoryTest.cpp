@@ -128,7 +128,18 @@ INSTANTIATE_TEST_SUITE_P(Ways, TheNextBubbleTest,
         LastOfAColour{"a shot beside its match and a bomb, whose blast frees the last yellow",
             "B B B G b B . B B B / . . G . . Y", Green, {1, 3}},
         LastOfAColour{"a shot off the left wall sets off a bomb, whose blast frees the last yellow",
-            "G G G G G . G b G G / . . . . . Y", std::nullopt, {1, 7}, 151.7f}),
+            "G G G G G . G b G G / . . . . . Y", std::nullopt, {1, 7}, 151.7f},
+        // Blasts that a shot sets off, and what they free, after a long flight past a deep column.
+        LastOfAColour{"a long shot beside its match and a bomb, whose blast frees the last yellow",
+            "B B B G b B . B B B / B . G . . Y / B / B / B / B / B / B / B", Green, {1, 3}},
+        LastOfAColour{"a colour bomb takes the greens that held the last yellow",
+            "B B B G . . . . c G / B . . Y / B / B / B / B / B / B / B", Green, {1, 7}},
+        LastOfAColour{"a blast breaks the stone that held the last yellow",
+            "B B B B B . s G b B / B . . . . Y / B / B / B / B / B / B / B", std::nullopt, {1, 8}},
+        LastOfAColour{"a sticky bubble keeps the yellow that a blast frees",
+            "B B B B B . . B b B / B . . . . Y g / B / B / B / B / B / B / B", std::nullopt, {1, 8}},
+        LastOfAColour{"a horizontal bomb sweeps the row that held the last yellow",
+            "B B B B B B B B B B / B . . . . B B B h / B . . . . Y / B / B / B / B / B / B", std::nullopt, {2, 9}}),
     [](const auto& info) {
         std::string name = info.param.way;
         std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
