@@ -27,6 +27,11 @@ void RunFrames(Amount amount, bool drawn, const std::filesystem::path& data = {}
 /// and kept their pictures. Prints `frame_open_first_ms`, the longest frame while a screen opened.
 void RunFirstTour(Amount amount, const std::filesystem::path& data);
 
+/// The new player's tour while threads of the benchmark's own keep every core of the machine busy, and half as many
+/// again, so that the game's threads and the OpenGL driver's fall behind its frames. Prints `loaded_tour_peak_mb`, the
+/// peak resident size, and `load_threads`.
+void RunLoadedTour(Amount amount, const std::filesystem::path& data);
+
 /// A level with a board of 20 rows and one of 200: prints `frame_20_rows_ms` and `frame_200_rows_ms`.
 void RunGrowth(Amount amount);
 
