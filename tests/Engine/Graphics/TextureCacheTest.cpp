@@ -76,6 +76,22 @@ TEST_F(TextureCacheTest, AnExactCacheMakesEachSizeAtOnce) {
     EXPECT_EQ(Width(_cache.Find(*_source, 2)), Side(2));
 }
 
+TEST_F(TextureCacheTest, ASoftPictureIsMadeAtItsShareOfTheSizeItIsDrawnAt) {
+    struct Case {
+        const char* detail;
+        float madeAt; ///< The scale of the picture made for one drawn at a scale of 4.
+    };
+    for (const Case& test : {Case{"", 4}, Case{R"(data-detail="0.5")", 2}, Case{R"(data-detail="0.25")", 1},
+             Case{R"(data-detail="1")", 4}, Case{R"(data-detail="3")", 4}, Case{R"(data-detail="0")", 4},
+             Case{R"(data-detail="-1")", 4}, Case{R"(data-detail="soft")", 4}}) {
+        SCOPED_TRACE(test.detail);
+        const auto source = SpriteSource::FromSvg(fmt::format(
+            R"(<svg viewBox="0 0 40 40" width="40" height="40" {}><rect width="40" height="40"/></svg>)", test.detail));
+        ASSERT_TRUE(source);
+        EXPECT_EQ(Width(_cache.Find(*source, 4)), source->Rasterize(source->LevelFor(test.madeAt)).Width());
+    }
+}
+
 /// Counts how often its picture is rasterised.
 class CountingSource final : public SpriteSource {
 public:

@@ -39,7 +39,7 @@ TextureCache::~TextureCache() {
 }
 
 SDL_Texture* TextureCache::Find(const SpriteSource& source, float pixelsPerSpritePixel) {
-    const Key key(&source, source.LevelFor(pixelsPerSpritePixel));
+    const Key key(&source, source.LevelFor(pixelsPerSpritePixel * source.detail));
     auto found = _entries.find(key);
     if (found == _entries.end()) {
         if (Entry* standIn = _exact ? nullptr : StandIn(source, key.second)) {
@@ -59,7 +59,7 @@ SDL_Texture* TextureCache::Find(const SpriteSource& source, float pixelsPerSprit
 }
 
 void TextureCache::Prepare(const SpriteSource& source, float pixelsPerSpritePixel) {
-    const Key key(&source, source.LevelFor(pixelsPerSpritePixel));
+    const Key key(&source, source.LevelFor(pixelsPerSpritePixel * source.detail));
     if (const auto found = _entries.find(key); found != _entries.end()) {
         found->second.lastFrame = _frame;
         return;
