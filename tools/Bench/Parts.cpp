@@ -180,7 +180,12 @@ void RunStart(SteadyClock::time_point launched, const std::filesystem::path& dat
 }
 
 void RunFirstTour(Amount amount, const std::filesystem::path& data) {
-    Print("frame_open_first_ms", LongestOpening(Tour(amount, true, data, false)));
+    FrameTimes frames = Tour(amount, true, data, false);
+    for (const char* opened : Openings) {
+        const auto& times = frames.Of(fmt::format("open_{}", opened));
+        Print(fmt::format("frame_open_first_{}_ms", opened), times.empty() ? 0 : std::ranges::max(times));
+    }
+    Print("frame_open_first_ms", LongestOpening(frames));
 }
 
 void RunFrames(Amount amount, bool drawn, const std::filesystem::path& data) {

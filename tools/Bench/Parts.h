@@ -24,7 +24,8 @@ void RunStart(SteadyClock::time_point launched, const std::filesystem::path& dat
 void RunFrames(Amount amount, bool drawn, const std::filesystem::path& data = {});
 
 /// The same tour by a new player in `data`, whose launches later are a returning player's that has seen those screens
-/// and kept their pictures. Prints `frame_open_first_ms`, the longest frame while a screen opened.
+/// and kept their pictures. Prints `frame_open_first_ms`, the longest frame while a screen opened, and
+/// `frame_open_first_*_ms`, each screen's.
 void RunFirstTour(Amount amount, const std::filesystem::path& data);
 
 /// The new player's tour while threads of the benchmark's own keep every core of the machine busy, and half as many
