@@ -33,16 +33,17 @@ TEST(BenchTest, QuickRunPrintsEveryFigureAndTheRatiosFollowFromThem) {
     Figures figures = RunQuickBench(status);
     ASSERT_EQ(status, 0);
 
-    for (const char* name : {"start_ratio", "frame_ratio", "logic_ms", "open_ms", "open_first_ms", "growth_ratio",
-             "memory_ratio", "memory_drift_mb", "background_cpu_ratio", "floor_first_frame_ms", "floor_frame_ms",
-             "floor_peak_mb", "start_ms", "frame_worst_ms", "logic_worst_ms", "tour_peak_mb", "frame_20_rows_ms",
-             "frame_200_rows_ms", "foreground_cpu_ms", "background_cpu_ms"}) {
+    for (const char* name :
+        {"start_ratio", "frame_ratio", "logic_ms", "open_ms", "open_first_ms", "growth_ratio", "memory_ratio",
+            "loaded_memory_ratio", "memory_drift_mb", "background_cpu_ratio", "floor_first_frame_ms", "floor_frame_ms",
+            "floor_peak_mb", "start_ms", "frame_worst_ms", "logic_worst_ms", "tour_peak_mb", "loaded_tour_peak_mb",
+            "frame_20_rows_ms", "frame_200_rows_ms", "foreground_cpu_ms", "background_cpu_ms"}) {
         ASSERT_TRUE(figures.contains(name)) << name;
         EXPECT_TRUE(std::isfinite(figures[name]) && figures[name] >= 0) << name;
     }
     // Absolute figures that a real run must have measured.
     for (const char* name : {"floor_first_frame_ms", "floor_frame_ms", "start_ms", "frame_worst_ms", "tour_peak_mb",
-             "floor_peak_mb", "foreground_cpu_ms"}) {
+             "loaded_tour_peak_mb", "floor_peak_mb", "foreground_cpu_ms"}) {
         EXPECT_GT(figures[name], 0) << name;
     }
     const struct {
@@ -54,6 +55,7 @@ TEST(BenchTest, QuickRunPrintsEveryFigureAndTheRatiosFollowFromThem) {
         {"frame_ratio", "frame_worst_ms", "floor_frame_ms"},
         {"growth_ratio", "frame_200_rows_ms", "frame_20_rows_ms"},
         {"memory_ratio", "tour_peak_mb", "floor_peak_mb"},
+        {"loaded_memory_ratio", "loaded_tour_peak_mb", "floor_peak_mb"},
     };
     for (const auto& [ratio, over, under] : ratios) {
         EXPECT_NEAR(figures[ratio], figures[over] / figures[under], 0.01 * figures[ratio] + 0.002) << ratio;

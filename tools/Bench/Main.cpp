@@ -30,8 +30,8 @@ struct Target {
 };
 
 constexpr Target Targets[] = {{"start_ratio", 4}, {"frame_ratio", 4}, {"frame_worst_ms", 16.7}, {"logic_ms", 2},
-    {"open_ms", 50}, {"open_first_ms", 50}, {"growth_ratio", 1.5}, {"memory_ratio", 2}, {"memory_drift_mb", 5},
-    {"background_cpu_ratio", 0.05}};
+    {"open_ms", 50}, {"open_first_ms", 50}, {"growth_ratio", 1.5}, {"memory_ratio", 2}, {"loaded_memory_ratio", 2},
+    {"memory_drift_mb", 5}, {"background_cpu_ratio", 0.05}};
 
 /// As WIDTHxHEIGHT, each at least the size of a phone's window; false for anything else.
 bool ReadDesktop(std::string_view text) {
@@ -80,6 +80,8 @@ void RunAll(bool quick) {
     const Files::TemporaryFolder toured;
     add(RunPart("first_tour", quick, toured.Path()));
     add(RunPart("frames", quick, toured.Path()));
+    const Files::TemporaryFolder loaded;
+    add(RunPart("loaded_tour", quick, loaded.Path()));
     add(RunPart("logic", quick));
     add(RunPart("growth", quick));
     add(RunPart("drift", quick));
@@ -96,6 +98,7 @@ void RunAll(bool quick) {
         {"open_first_ms", all["frame_open_first_ms"]},
         {"growth_ratio", ratio("frame_200_rows_ms", "frame_20_rows_ms")},
         {"memory_ratio", ratio("tour_peak_mb", "floor_peak_mb")},
+        {"loaded_memory_ratio", ratio("loaded_tour_peak_mb", "floor_peak_mb")},
         {"memory_drift_mb", all["memory_after_all_mb"] - all["memory_after_first_mb"]},
         {"background_cpu_ratio", ratio("background_cpu_ms", "foreground_cpu_ms")},
     };
@@ -116,6 +119,7 @@ void RunChild(const std::string& part, bool quick, const std::filesystem::path& 
     if (part == "start") return RunStart(Launched, data);
     if (part == "first_tour") return RunFirstTour(amount, data);
     if (part == "frames") return RunFrames(amount, true, data);
+    if (part == "loaded_tour") return RunLoadedTour(amount, data);
     if (part == "logic") return RunFrames(amount, false);
     if (part == "growth") return RunGrowth(amount);
     if (part == "drift") return RunDrift(amount);

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 namespace Orvak::Bench {
 namespace {
@@ -112,6 +113,23 @@ FrameTimes Tour(Amount amount, bool drawn, const std::filesystem::path& data, bo
     return run.frames;
 }
 
+/// Threads that do nothing but count while they last, as the other programs of a loaded machine would keep its cores.
+class BusyLoad final {
+public:
+    explicit BusyLoad(unsigned threads) {
+        for (unsigned index = 0; index < threads; ++index) {
+            _threads.emplace_back([](const std::stop_token& stop) {
+                for (volatile std::uint64_t count = 0; !stop.stop_requested();) count = count + 1;
+            });
+        }
+    }
+
+    [[nodiscard]] std::size_t Threads() const { return _threads.size(); }
+
+private:
+    std::vector<std::jthread> _threads;
+};
+
 /// The longest frame while one of the screens opened.
 double LongestOpening(FrameTimes frames) {
     double longest = 0;
@@ -162,7 +180,12 @@ void RunStart(SteadyClock::time_point launched, const std::filesystem::path& dat
 }
 
 void RunFirstTour(Amount amount, const std::filesystem::path& data) {
-    Print("frame_open_first_ms", LongestOpening(Tour(amount, true, data, false)));
+    FrameTimes frames = Tour(amount, true, data, false);
+    for (const char* opened : Openings) {
+        const auto& times = frames.Of(fmt::format("open_{}", opened));
+        Print(fmt::format("frame_open_first_{}_ms", opened), times.empty() ? 0 : std::ranges::max(times));
+    }
+    Print("frame_open_first_ms", LongestOpening(frames));
 }
 
 void RunFrames(Amount amount, bool drawn, const std::filesystem::path& data) {
@@ -184,6 +207,14 @@ void RunFrames(Amount amount, bool drawn, const std::filesystem::path& data) {
     }
     Print(kind + "_open_ms", LongestOpening(frames));
     if (drawn) Print("tour_peak_mb", PeakResidentMegabytes());
+}
+
+void RunLoadedTour(Amount amount, const std::filesystem::path& data) {
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1U);
+    const BusyLoad load(cores + (cores + 1) / 2);
+    (void)Tour(amount, true, data, false);
+    Print("loaded_tour_peak_mb", PeakResidentMegabytes());
+    Print("load_threads", static_cast<double>(load.Threads()));
 }
 
 void RunGrowth(Amount amount) {

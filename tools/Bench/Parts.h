@@ -24,8 +24,14 @@ void RunStart(SteadyClock::time_point launched, const std::filesystem::path& dat
 void RunFrames(Amount amount, bool drawn, const std::filesystem::path& data = {});
 
 /// The same tour by a new player in `data`, whose launches later are a returning player's that has seen those screens
-/// and kept their pictures. Prints `frame_open_first_ms`, the longest frame while a screen opened.
+/// and kept their pictures. Prints `frame_open_first_ms`, the longest frame while a screen opened, and
+/// `frame_open_first_*_ms`, each screen's.
 void RunFirstTour(Amount amount, const std::filesystem::path& data);
+
+/// The new player's tour while threads of the benchmark's own keep every core of the machine busy, and half as many
+/// again, so that the game's threads and the OpenGL driver's fall behind its frames. Prints `loaded_tour_peak_mb`, the
+/// peak resident size, and `load_threads`.
+void RunLoadedTour(Amount amount, const std::filesystem::path& data);
 
 /// A level with a board of 20 rows and one of 200: prints `frame_20_rows_ms` and `frame_200_rows_ms`.
 void RunGrowth(Amount amount);

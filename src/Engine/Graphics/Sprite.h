@@ -14,7 +14,8 @@ class SpriteSource;
 /// A picture that can be drawn: a cheap handle, null by default. Loading needs no window.
 ///
 /// The root element of an SVG file may carry `data-pivot="x y"` (fractions of the size from the bottom left; the
-/// centre otherwise) and `data-border="left top right bottom"` (sprite pixels).
+/// centre otherwise), `data-border="left top right bottom"` (sprite pixels) and, for a soft picture such as a glow,
+/// `data-detail="0.5"`: the share of the size it is drawn at that it is rasterised at, to be drawn scaled up.
 class Sprite final {
 public:
     static constexpr float PixelsPerUnit = 100;

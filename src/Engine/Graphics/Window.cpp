@@ -3,6 +3,7 @@
 #include "Base/Runtime.h"
 #include "Engine/Graphics/Detail/EventTranslation.h"
 #include "Engine/Graphics/Detail/Font.h"
+#include "Engine/Graphics/Detail/FramesInFlight.h"
 #include "Engine/Graphics/Detail/SpriteSource.h"
 #include "Engine/Graphics/Detail/Surface.h"
 #include "Engine/Graphics/Painter.h"
@@ -85,6 +86,7 @@ struct Window::State {
     SdlPtr<SDL_Window> window;
     SdlPtr<SDL_Renderer> renderer;
     std::optional<Surface> surface;
+    std::optional<FramesInFlight> inFlight; ///< Its fences go before the renderer.
     std::string clipboard;
     bool isMinimized = false;
     SteadyClock::time_point lastFrame = SteadyClock::now();
@@ -101,6 +103,7 @@ struct Window::State {
         const bool keepsPictures = Runtime::Exists() && !Runtime::Current().DataFolder().empty();
         SDL_Point pixels{};
         SDL_GetRendererOutputSize(renderer.get(), &pixels.x, &pixels.y);
+        inFlight.emplace(*renderer);
         surface.emplace(*renderer, keepsPictures ? Runtime::Current().DataFolder() / "pictures" : "",
             PictureStore::BudgetFor(pixels.x * pixels.y), TextureCache::BudgetFor(pixels.x * pixels.y));
     }
@@ -164,6 +167,7 @@ void Window::Render(const Drawing& draw, const Drawing& prepare) {
     SDL_GetRendererOutputSize(_state->renderer.get(), &size.x, &size.y);
     _state->Paint(draw, {0, 0, screen.x, screen.y}, Letterbox(screen, size.x, size.y), LetterboxColor, prepare);
     SDL_RenderPresent(_state->renderer.get());
+    _state->inFlight->Presented();
     _state->SetIconOnceMade();
 }
 

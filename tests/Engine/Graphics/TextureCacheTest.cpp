@@ -6,6 +6,8 @@
 
 #include "Base/Files.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -74,6 +76,22 @@ TEST_F(TextureCacheTest, AnExactCacheMakesEachSizeAtOnce) {
     EXPECT_EQ(Width(_cache.Find(*_source, 2)), Side(2));
 }
 
+TEST_F(TextureCacheTest, ASoftPictureIsMadeAtItsShareOfTheSizeItIsDrawnAt) {
+    struct Case {
+        const char* detail;
+        float madeAt; ///< The scale of the picture made for one drawn at a scale of 4.
+    };
+    for (const Case& test : {Case{"", 4}, Case{R"(data-detail="0.5")", 2}, Case{R"(data-detail="0.25")", 1},
+             Case{R"(data-detail="1")", 4}, Case{R"(data-detail="3")", 4}, Case{R"(data-detail="0")", 4},
+             Case{R"(data-detail="-1")", 4}, Case{R"(data-detail="soft")", 4}}) {
+        SCOPED_TRACE(test.detail);
+        const auto source = SpriteSource::FromSvg(fmt::format(
+            R"(<svg viewBox="0 0 40 40" width="40" height="40" {}><rect width="40" height="40"/></svg>)", test.detail));
+        ASSERT_TRUE(source);
+        EXPECT_EQ(Width(_cache.Find(*source, 4)), source->Rasterize(source->LevelFor(test.madeAt)).Width());
+    }
+}
+
 /// Counts how often its picture is rasterised.
 class CountingSource final : public SpriteSource {
 public:
@@ -119,6 +137,116 @@ public:
 private:
     int _side;
 };
+
+/// A square picture of `side` pixels kept under a name of its own, whose making waits while `gate` is shut.
+class GatedSource final : public SpriteSource {
+public:
+    GatedSource(int side, const std::atomic<bool>& gate, std::string contents)
+        : _side(side), _gate(gate), _contents(std::move(contents)) {
+        size = {8, 8};
+        name = _contents;
+    }
+    [[nodiscard]] int LevelFor(float) const override { return 0; }
+    [[nodiscard]] Picture Rasterize(int) const override {
+        while (!_gate) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ++rasterised;
+        return Picture(_side, _side, Colors::White);
+    }
+    [[nodiscard]] std::string_view Contents() const override { return _contents; }
+
+    mutable std::atomic<int> rasterised = 0;
+
+private:
+    int _side;
+    const std::atomic<bool>& _gate;
+    std::string _contents;
+};
+
+/// The bytes allocated and not freed, the software renderer's textures included.
+double LiveMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+}
+
+/// Runs `frame` until `done` holds, or `milliseconds` pass.
+void WaitFor(const std::function<bool()>& done, const std::function<void()>& frame = [] {}, int milliseconds = 2000) {
+    for (int tries = 0; tries < milliseconds && !done(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        frame();
+    }
+}
+
+TEST_F(TextureCacheTest, WhatWaitsBetweenTheFramesAndTheThreadsStaysWithinTheBudgetHoweverFarEitherFallsBehind) {
+    // Pictures of 1 MB, 64 of each kind, against budgets of 8 and 32 MB: what waited without a bound would be twice the
+    // larger budget.
+    constexpr int Side = 512;
+    constexpr int Count = 64;
+    constexpr double PictureMegabytes = 1;
+    enum class Behind {
+        Writing, ///< the threads are all busy making, while the frames make their first sizes, to be written
+        Frames,  ///< no frame comes to take in what the threads make, as while the game is minimised
+    };
+    struct Case {
+        Behind behind;
+        std::size_t budgetMegabytes;
+    };
+    for (const Case& test :
+        {Case{Behind::Writing, 8}, Case{Behind::Writing, 32}, Case{Behind::Frames, 8}, Case{Behind::Frames, 32}}) {
+        SCOPED_TRACE(testing::Message() << (test.behind == Behind::Writing ? "writing" : "frames") << " behind, "
+                                        << test.budgetMegabytes << " MB");
+        const Files::TemporaryFolder folder;
+        const std::size_t budget = test.budgetMegabytes << 20;
+        const std::atomic<bool> open = true;
+        std::atomic<bool> released = false;
+        std::vector<std::shared_ptr<GatedSource>> sources;
+        for (int index = 0; index < Count; ++index) {
+            sources.push_back(std::make_shared<GatedSource>(Side, open, fmt::format("picture {}", index)));
+        }
+        std::vector<std::shared_ptr<GatedSource>> held;
+        for (int index = 0; index < 4; ++index) {
+            held.push_back(std::make_shared<GatedSource>(8, released, fmt::format("held {}", index)));
+        }
+        double most = 0;
+        const double before = LiveMegabytes();
+        {
+            TextureCache cache(*_renderer, folder.Path() / "pictures", PictureStore::DefaultBudget, budget);
+            const auto measure = [&] { most = std::max(most, LiveMegabytes() - before); };
+            if (test.behind == Behind::Writing) {
+                // More than there are threads, each holding one back from writing.
+                for (const auto& source : held) cache.Prepare(*source, 1);
+                for (const auto& source : sources) {
+                    cache.BeginFrame();
+                    (void)cache.Find(*source, 1);
+                    cache.EndFrame();
+                    measure();
+                }
+                released = true;
+            } else {
+                for (const auto& source : sources) cache.Prepare(*source, 1);
+                WaitFor(
+                    [&] {
+                        int made = 0;
+                        for (const auto& source : sources) made += source->rasterised;
+                        measure();
+                        return made == Count;
+                    },
+                    [] {}, 300);
+                measure();
+                // The frames come back, and all that was asked is made in the end.
+                WaitFor([&] { return !cache.IsPreparing(); },
+                    [&] {
+                        cache.BeginFrame();
+                        cache.EndFrame();
+                    });
+                EXPECT_FALSE(cache.IsPreparing());
+            }
+        }
+        // The textures, the pictures waiting either way and one in the making on each thread.
+        const double bound =
+            2 * static_cast<double>(budget) / (1 << 20) / TextureCache::WaitingShare + 4 * PictureMegabytes;
+        EXPECT_LT(most, static_cast<double>(test.budgetMegabytes) + bound);
+    }
+}
 
 TEST_F(TextureCacheTest, AtEveryWindowWhatIsMadeForAScreenStillHiddenIsAtHandWhenItShows) {
     // The pictures of the screen drawn and of the one still hidden that slides in over it, as large as the window:

@@ -27,6 +27,9 @@ public:
     Vec2 size;
     Vec2 pivot{0.5f, 0.5f};
     Insets border;
+    /// The share of the drawn size that its pictures are made at: below 1 for a soft picture, such as a glow, which
+    /// drawn scaled up looks the same and costs a fraction of the time and memory.
+    float detail = 1;
 };
 
 } // namespace Orvak::Engine

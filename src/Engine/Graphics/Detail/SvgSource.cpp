@@ -47,6 +47,9 @@ public:
         if (_viewBox.IsEmpty()) _viewBox = {0, 0, size.x, size.y};
         if (const auto n = Numbers(Attribute(root, "data-pivot")); n.size() == 2) pivot = {n[0], n[1]};
         if (const auto n = Numbers(Attribute(root, "data-border")); n.size() == 4) border = {n[0], n[1], n[2], n[3]};
+        if (const auto n = Numbers(Attribute(root, "data-detail")); n.size() == 1 && n[0] > 0) {
+            detail = std::min(n[0], 1.0f);
+        }
     }
 
     [[nodiscard]] int LevelFor(float pixelsPerSpritePixel) const override {

@@ -39,7 +39,7 @@ TextureCache::~TextureCache() {
 }
 
 SDL_Texture* TextureCache::Find(const SpriteSource& source, float pixelsPerSpritePixel) {
-    const Key key(&source, source.LevelFor(pixelsPerSpritePixel));
+    const Key key(&source, source.LevelFor(pixelsPerSpritePixel * source.detail));
     auto found = _entries.find(key);
     if (found == _entries.end()) {
         if (Entry* standIn = _exact ? nullptr : StandIn(source, key.second)) {
@@ -59,7 +59,7 @@ SDL_Texture* TextureCache::Find(const SpriteSource& source, float pixelsPerSprit
 }
 
 void TextureCache::Prepare(const SpriteSource& source, float pixelsPerSpritePixel) {
-    const Key key(&source, source.LevelFor(pixelsPerSpritePixel));
+    const Key key(&source, source.LevelFor(pixelsPerSpritePixel * source.detail));
     if (const auto found = _entries.find(key); found != _entries.end()) {
         found->second.lastFrame = _frame;
         return;
@@ -82,7 +82,9 @@ void TextureCache::BeginFrame() {
     {
         const std::scoped_lock lock(_mutex);
         made.swap(_made);
+        _madeBytes = 0;
     }
+    _taken.notify_all();
     for (Job& job : made) {
         const Key key(job.source.get(), job.level);
         std::erase(_asked, key);
@@ -141,7 +143,11 @@ Picture TextureCache::Make(const SpriteSource& source, int level, const std::str
 
 void TextureCache::Keep(Job job) {
     if (!job.toKeep) return;
+    const std::size_t bytes = job.picture.Bytes().size();
     const std::scoped_lock lock(_mutex);
+    // Made again at a later launch, and kept then.
+    if (!_keeping.empty() && _keepingBytes + bytes > _budget / WaitingShare) return;
+    _keepingBytes += bytes;
     _keeping.push_back(std::move(job));
     _wake.notify_one();
 }
@@ -168,26 +174,45 @@ void TextureCache::Work(const std::stop_token& stop) {
                 // took in.
                 _queue.clear();
                 for (Job& made : _made) {
-                    if (made.toKeep) _keeping.push_back(std::move(made));
+                    if (!made.toKeep) continue;
+                    _keepingBytes += made.picture.Bytes().size();
+                    _keeping.push_back(std::move(made));
                 }
                 _made.clear();
+                _madeBytes = 0;
                 if (_keeping.empty()) return;
             }
-            std::deque<Job>& from = _queue.empty() ? _keeping : _queue;
+            // Writing goes first once half of what may wait to be written does, so that it need not be dropped.
+            const bool writeFirst = _keepingBytes > _budget / WaitingShare / 2;
+            std::deque<Job>& from = _queue.empty() || (writeFirst && !_keeping.empty()) ? _keeping : _queue;
             toMake = &from == &_queue;
             job = std::move(from.front());
             from.pop_front();
         }
         const std::string key = KeyOf(*job.source, job.level);
         if (!toMake) {
-            const std::scoped_lock storing(_storing);
-            _store->Store(key, job.picture);
+            {
+                const std::scoped_lock storing(_storing);
+                _store->Store(key, job.picture);
+            }
+            const std::scoped_lock lock(_mutex);
+            _keepingBytes -= job.picture.Bytes().size();
             continue;
         }
         // Kept once the frame has its texture, so that pictures still to make need not wait for the writing.
         job.picture = Make(*job.source, job.level, key, job.toKeep);
         job.toKeep = job.toKeep && !key.empty();
-        const std::scoped_lock lock(_mutex);
+        const std::size_t bytes = job.picture.Bytes().size();
+        std::unique_lock lock(_mutex);
+        // Frames that do not come, as while the game is minimised, leave the pictures with the thread, which makes no
+        // more meanwhile.
+        _taken.wait(lock, stop, [&] { return _made.empty() || _madeBytes + bytes <= _budget / WaitingShare; });
+        if (stop.stop_requested() && job.toKeep) {
+            _keepingBytes += bytes;
+            _keeping.push_back(std::move(job));
+            continue;
+        }
+        _madeBytes += bytes;
         _made.push_back(std::move(job));
     }
 }

@@ -51,6 +51,12 @@ public:
     /// written to it: for pictures that are kept.
     void SetExact(bool exact) { _exact = exact; }
 
+    /// The pictures that the threads have made and no frame has taken in yet, and those waiting to be written to the
+    /// store, each take at most this share of the textures' budget, however far the threads or the frames fall behind:
+    /// past it, a thread waits with what it made, and a picture that no longer fits among those to write is not kept
+    /// this time.
+    static constexpr std::size_t WaitingShare = 4;
+
     /// Takes in the sizes that the threads have made. Between frames.
     void BeginFrame();
     /// While over budget, drops the textures that have gone unused longest; never one of the frame just drawn. After a
@@ -99,9 +105,12 @@ private:
     std::vector<Key> _preparing; ///< Those of them that `Prepare` asked for.
     std::mutex _mutex;
     std::condition_variable_any _wake;
-    std::deque<Job> _queue; ///< Sizes to make, which go before keeping any.
+    std::condition_variable_any _taken; ///< The frame took in what was made.
+    std::deque<Job> _queue;             ///< Sizes to make, which go before keeping any unless many wait to be kept.
     std::vector<Job> _made;
-    std::deque<Job> _keeping;           ///< Pictures to write to the store.
+    std::size_t _madeBytes = 0;
+    std::deque<Job> _keeping; ///< Pictures to write to the store.
+    std::size_t _keepingBytes = 0;
     std::mutex _storing;                ///< The store is written to by one thread at a time.
     std::vector<std::jthread> _threads; ///< Last, so that they stop before the rest goes.
 };

@@ -1,0 +1,108 @@
+#include "Engine/Graphics/Detail/FramesInFlight.h"
+
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace Orvak::Engine {
+namespace {
+
+/// The bytes that the process has allocated and not freed, the driver's included.
+double LiveMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+}
+
+/// Real OpenGL with no display, as the benchmark draws.
+class Offscreen final {
+public:
+    explicit Offscreen(int width, int height) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        window.reset(SDL_CreateWindow("Frames", 0, 0, width, height, SDL_WINDOW_HIDDEN));
+        if (window) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
+    }
+    Offscreen(const Offscreen&) = delete;
+    Offscreen& operator=(const Offscreen&) = delete;
+    ~Offscreen() {
+        renderer.reset();
+        window.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+    }
+
+    SdlPtr<SDL_Window> window;
+    SdlPtr<SDL_Renderer> renderer;
+};
+
+/// Threads that keep the machine's cores busy while they last.
+class Load final {
+public:
+    explicit Load(unsigned threads) {
+        for (unsigned index = 0; index < threads; ++index) {
+            _threads.emplace_back([](const std::stop_token& stop) {
+                for (volatile unsigned count = 0; !stop.stop_requested();) count = count + 1;
+            });
+        }
+    }
+
+private:
+    std::vector<std::jthread> _threads;
+};
+
+TEST(FramesInFlightTest, TheDriverHoldsOnlyTheLastFewFramesAndTheirTexturesHoweverFarBehindItFalls) {
+    if (const char* forced = std::getenv("SDL_VIDEODRIVER"); forced && std::string_view(forced) != "offscreen")
+        GTEST_SKIP() << "Another video driver is forced.";
+    // Each frame draws a new picture of 4 MB many times over the window, and drops it: as a frame that places glyphs
+    // replaces an atlas page. Submitting takes microseconds, drawing milliseconds, so the driver falls behind.
+    constexpr int Frames = 90;
+    constexpr int Side = 1024;
+    constexpr double PictureMegabytes = 4;
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1U);
+    struct Case {
+        int width;
+        int height;
+        unsigned busyThreads;
+    };
+    for (const Case& test : {Case{468, 936, 0}, Case{936, 1872, 0}, Case{936, 1872, cores + cores / 2}}) {
+        SCOPED_TRACE(
+            testing::Message() << test.width << " x " << test.height << ", " << test.busyThreads << " busy threads");
+        const Offscreen screen(test.width, test.height);
+        if (!screen.renderer) GTEST_SKIP() << "No OpenGL without a display here: " << SDL_GetError();
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(screen.renderer.get(), &info);
+        if (std::string_view(info.name) != "opengl" && std::string_view(info.name) != "opengles2")
+            GTEST_SKIP() << "The renderer is " << info.name;
+
+        const Load load(test.busyThreads);
+        const std::vector<std::uint8_t> pixels(std::size_t{Side} * Side * 4, 0x80);
+        double most = 0;
+        {
+            FramesInFlight inFlight(*screen.renderer);
+            const double before = LiveMegabytes();
+            for (int frame = 0; frame < Frames; ++frame) {
+                const SdlPtr<SDL_Texture> picture(SDL_CreateTexture(
+                    screen.renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, Side, Side));
+                ASSERT_TRUE(picture);
+                SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
+                SDL_UpdateTexture(picture.get(), nullptr, pixels.data(), Side * 4);
+                for (int layer = 0; layer < 12; ++layer)
+                    SDL_RenderCopy(screen.renderer.get(), picture.get(), nullptr, nullptr);
+                SDL_RenderPresent(screen.renderer.get());
+                inFlight.Presented();
+                most = std::max(most, LiveMegabytes() - before);
+            }
+            EXPECT_LE(inFlight.Count(), FramesInFlight::MostFrames);
+        }
+        // The frames that the driver may hold, and one being drawn, each with its picture and its commands.
+        EXPECT_LT(most, (FramesInFlight::MostFrames + 3) * PictureMegabytes * 1.5);
+    }
+}
+
+} // namespace
+} // namespace Orvak::Engine
