@@ -25,6 +25,12 @@ Picture Pattern(int width, int height, int seed = 0) {
     return picture;
 }
 
+/// What stands where the store's folder goes, and how to make it.
+struct PlaceOfFolder {
+    const char* what;
+    std::function<void()> make;
+};
+
 class PictureStoreTest : public testing::Test {
 protected:
     [[nodiscard]] fs::path FileOf(const std::string& key) const { return _folder.Path() / "pictures" / (key + ".pic"); }
@@ -200,10 +206,7 @@ TEST_F(PictureStoreTest, ReadsNothingThroughALinkInPlaceOfItsFolder) {
     PictureStore(other).Store(_key, foreign);
     const fs::path pictures = _folder.Path() / "pictures";
     const fs::path hop = _folder.Path() / "hop";
-    const struct {
-        const char* what;
-        std::function<void()> make;
-    } folders[] = {
+    const PlaceOfFolder folders[] = {
         {"a link to a folder of pictures", [&] { fs::create_directory_symlink(other, pictures); }},
         {"a link to a link to it",
             [&] {
@@ -229,10 +232,7 @@ TEST_F(PictureStoreTest, DeletesNothingOutsideItsOwnFolder) {
     fs::create_directory(other);
     for (int number = 0; number < 20; ++number) std::ofstream(other / (std::to_string(number) + ".pic")) << "kept";
     const fs::path pictures = _folder.Path() / "pictures";
-    const struct {
-        const char* what;
-        std::function<void()> make;
-    } folders[] = {
+    const PlaceOfFolder folders[] = {
         {"a link to another folder", [&] { fs::create_directory_symlink(other, pictures); }},
         {"a file", [&] { std::ofstream(pictures) << "not a folder"; }},
         {"a link to a file", [&] { fs::create_symlink(other / "1.pic", pictures); }},
