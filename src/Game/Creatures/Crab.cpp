@@ -8,7 +8,7 @@
 #include "Game/Save/GameDataControl.h"
 #include "Game/Shop/GemPayment.h"
 #include "Game/Shop/ShopPopup.h"
-#include "Game/Tessarin/Board/Board.h"
+#include "Game/Tessarin/Board/Level.h"
 #include "Game/Tessarin/Bubbles/ColorBubble.h"
 #include "Game/Tessarin/Core/Art.h"
 #include "Game/Tessarin/Core/GameConfiguration.h"
@@ -16,6 +16,7 @@
 #include "Game/Tessarin/Launcher/PlayerBubbles.h"
 #include "Game/Tessarin/Round/Playfield.h"
 #include "Game/Tessarin/Screens/GameScreen.h"
+#include "Game/Tessarin/Shot/GameLogic.h"
 #include "Game/Theme/Motion.h"
 #include "Game/Theme/Puppet.h"
 
@@ -83,7 +84,8 @@ std::optional<ColorBubbleType> Crab::FindRegularBubbleType(const Level& level) {
 }
 
 void Crab::OnCreated() {
-    if (!OffersBooster()) _activeRegularBubble = FindRegularBubbleType(_gameScreen.Field().Board().Grid());
+    // The crab comes while the shot flies: a colour that its waves will take off could no longer be matched.
+    if (!OffersBooster()) _activeRegularBubble = FindRegularBubbleType(_gameScreen.Field().Logic().Waves().Future());
     const Ui::Node crab = Ui::Box{
         .children =
             {

@@ -48,7 +48,7 @@ public:
     Crab(Tessarin::GameScreen& gameScreen, CrabControl::CrabConfig config)
         : _gameScreen(gameScreen), _crabConfig(config) {}
 
-    /// One of the colours in the twelve rows from the lowest colour bubble upwards.
+    /// One of the colours in the twelve rows of `level` from the lowest colour bubble upwards.
     static std::optional<Tessarin::ColorBubbleType> FindRegularBubbleType(const Tessarin::Level& level);
 
     void OnClick();

@@ -1,5 +1,8 @@
 #include "Game/Creatures/Crab.h"
 #include "Game/Creatures/Firefly.h"
+#include "Game/Tessarin/Board/Board.h"
+#include "Game/Tessarin/Bot/ShotPaths.h"
+#include "Game/Tessarin/Bubbles/ColorBubble.h"
 #include "Game/Tessarin/Core/GameConfiguration.h"
 #include "Game/Tessarin/Hud/GameHud.h"
 #include "Game/Tessarin/Launcher/PlayerBubbles.h"
@@ -9,9 +12,15 @@
 #include "Game/Tessarin/Screens/GameScreen.h"
 #include "support/HomeFixture.h"
 
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+
 namespace Orvak::Velmora {
 namespace {
 
+using Tessarin::ColorBubbleType;
 using Tessarin::GameConfiguration;
 using Tessarin::GameScreen;
 
@@ -63,6 +72,51 @@ TEST_F(CreaturesTest, TheCrabSellsForExactlyItsPriceButNotWhileAJobRuns) {
         EXPECT_TRUE(Field().CanPlayerShoot());
         Play("gone #Crab");
     }
+}
+
+TEST_F(CreaturesTest, TheCrabSellsOnlyAColourThatTheShotInFlightLeavesOnTheBoard) {
+    // Level 904: where a shot of each colour lands to take that colour off, with the colours left after it.
+    struct Case {
+        ColorBubbleType shot;
+        Tessarin::Slot slot;
+        std::set<ColorBubbleType> left;
+    };
+    using enum ColorBubbleType;
+    const std::vector<Case> cases{{Blue, {1, 2}, {Green, Red}}, {Red, {1, 6}, {Green, Blue}}, {Green, {1, 4}, {}}};
+    SetRemote("velmora_crab_color_bubble_chance", 100);
+    SetGems(100 * GameConfiguration::Main().CrabRegularBubbleCost);
+
+    // The launcher deals the colours at random, and the crab picks one at random: each is tried a few times.
+    std::map<ColorBubbleType, int> tried;
+    for (int round = 0; round < 12; ++round) {
+        Play("level 904\n wait 2");
+        const auto* current = Tessarin::As<Tessarin::ColorBubble>(Field().Deck().CurrentBubble());
+        ASSERT_TRUE(current);
+        const Case& taken = *std::ranges::find(cases, current->Type(), &Case::shot);
+        SCOPED_TRACE(fmt::format("round {}, a shot of {}", round, Tessarin::NameOf(taken.shot)));
+        const auto paths = Tessarin::FindShotPaths(Field());
+        const auto path = std::ranges::find(paths, taken.slot, &Tessarin::ShotPath::slot);
+        ASSERT_NE(path, paths.end());
+        ++tried[taken.shot];
+
+        // The crab comes as the shot leaves, and is tapped once it stands.
+        Play(fmt::format("shoot {}\n tap #Crab\n wait 2", path->angle));
+        std::set<ColorBubbleType> onBoard;
+        for (Tessarin::Bubble* bubble : Field().Board().Grid().Bubbles()) {
+            if (const auto* colored = Tessarin::As<Tessarin::ColorBubble>(bubble)) onBoard.insert(colored->Type());
+        }
+        ASSERT_EQ(onBoard, taken.left) << "the shot took its colour off";
+
+        const auto* bought = Tessarin::As<Tessarin::BoosterColorBubble>(Field().Deck().CurrentBubble());
+        if (taken.left.empty()) {
+            EXPECT_FALSE(Field().Deck().IsSpecialBubbleActive()) << "nothing is left to sell";
+        } else {
+            ASSERT_TRUE(bought) << "the tap bought the offer";
+            EXPECT_TRUE(taken.left.contains(bought->Type()))
+                << Tessarin::NameOf(bought->Type()) << " is not on the board";
+        }
+    }
+    for (const Case& each : cases) EXPECT_GE(tried[each.shot], 2) << Tessarin::NameOf(each.shot);
 }
 
 TEST_F(CreaturesTest, ATapOnTheCrabLeavesAShotInFlightItsLock) {

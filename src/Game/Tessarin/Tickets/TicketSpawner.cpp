@@ -8,19 +8,22 @@
 #include "Game/Tessarin/Effects/FxPool.h"
 #include "Game/Tessarin/Round/GameState.h"
 #include "Game/Tessarin/Round/Playfield.h"
+#include "Game/Tessarin/Shot/GameLogic.h"
 #include "Game/Tessarin/Sound/SoundPlayer.h"
 #include "Game/Tessarin/Tickets/Ticket.h"
 
 namespace Orvak::Tessarin {
 namespace {
 
+/// Input can come back while a shot's waves still play: the bubbles are those that its plan leaves, and that are on
+/// the board already, not a void's new bubble or a shot still in flight.
 std::vector<ColorBubble*> Candidates(const Level& level) {
     std::vector<ColorBubble*> candidates;
     const int ground = level.GetGround();
     for (int row = ground; row >= 0 && row > ground - TicketSpawner::MaxSpawnRowFromGround; --row) {
         for (Bubble* bubble : level.Row(row)) {
             auto* colored = As<ColorBubble>(bubble);
-            if (colored && !colored->HasTicket()) candidates.push_back(colored);
+            if (colored && colored->IsOnBoard() && !colored->HasTicket()) candidates.push_back(colored);
         }
     }
     return candidates;
@@ -60,7 +63,7 @@ void TicketSpawner::RemoveAllTickets() {
 }
 
 void TicketSpawner::SpawnTicketOnRandomBubble() {
-    std::vector<ColorBubble*> candidates = Candidates(_field.Board().Grid());
+    std::vector<ColorBubble*> candidates = Candidates(_field.Logic().Waves().Future());
     if (candidates.empty()) return;
     for (int left = GetTicketsForCombo(_combo); left > 0 && !candidates.empty(); --left) {
         const auto chosen = candidates.begin() + Random::Shared().Range(0, static_cast<int>(candidates.size()));

@@ -8,10 +8,10 @@ namespace {
 
 class TicketSpawnerTest : public Testing::RoundFixture {
 protected:
-    void StartRelax(std::string_view board) {
+    void StartRelax(std::string_view board, std::uint64_t seed = RuntimeOptions().seed) {
         LevelInfo level = MakeLevel(board);
         level.Number = 0;
-        Start(level);
+        Start(level, seed);
     }
 
     [[nodiscard]] int TicketsOnBoard() const {
@@ -47,6 +47,19 @@ TEST_F(TicketSpawnerTest, ATicketIsEarnedWhenItsBubbleDrops) {
     Play("R", {0, 4});
     EXPECT_EQ(BoardText(), "");
     EXPECT_EQ(State().ticketEarned, 1);
+}
+
+TEST_F(TicketSpawnerTest, ATicketPlacedWhileAShotsWavesPlayGoesOnABubbleThatStays) {
+    // Eighteen reds pop for longer than the shot's first scroll pass waits, and input comes back halfway.
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(seed);
+        StartRelax("R R R R R R R R B B / R R R R R R R R R", seed);
+        Play("R", {2, 0});
+        EXPECT_EQ(BoardText(), ". . . . . . . . B B");
+        EXPECT_EQ(State().ticketsSpawned, 1);
+        EXPECT_EQ(TicketsOnBoard(), 1);
+        EXPECT_EQ(State().ticketEarned, 0) << "the ticket went on a bubble that the shot was taking";
+    }
 }
 
 TEST_F(TicketSpawnerTest, ANumberedLevelHasNoTickets) {
