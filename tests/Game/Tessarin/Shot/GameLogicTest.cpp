@@ -1,4 +1,6 @@
+#include "Engine/Scene/Time.h"
 #include "Game/Tessarin/Board/GameScroll.h"
+#include "Game/Tessarin/Bubbles/BubbleFactory.h"
 #include "Game/Tessarin/Bubbles/ColorBubble.h"
 #include "Game/Tessarin/Core/GameConfiguration.h"
 #include "support/RoundFixture.h"
@@ -218,6 +220,64 @@ TEST_F(GameLogicTest, AShotWithoutAFreeSlotGivesInputBack) {
     EXPECT_EQ(BoardText(), "B B B / B B B / B B B");
     EXPECT_FALSE(shot.Owner().IsActive());
     EXPECT_NE(As<ColorBubble>(Deck().CurrentBubble()), nullptr);
+}
+
+// The slot was free when the shot left. A bubble that comes into its way stops it, and one that takes its slot unseen
+// makes it burst; either way what was decided for it is forgotten.
+TEST_F(GameLogicTest, AShotWhoseSlotIsTakenWhileItFliesNeverSharesIt) {
+    const struct {
+        const char* way;
+        bool collides;
+        const char* after;
+    } cases[]{
+        {"in its way", true, "R R B / G / . R"},
+        {"unseen", false, "R R B / G"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.way);
+        Start("R R B");
+        Load("R");
+        FireAt({1, 0});
+        ColorBubble& other = Field().Factory().CreateColorBubble(ColorBubbleType::Green);
+        other.SetColliderEnabled(test.collides);
+        ASSERT_TRUE(Field().Board().Place(other, {1, 0}));
+        EXPECT_FALSE(Field().Board().Place(Field().Factory().CreateColorBubble(ColorBubbleType::Yellow), {1, 0}));
+        Round().Settle();
+
+        EXPECT_EQ(BoardText(), test.after);
+        EXPECT_EQ(BoardText(Logic().Waves().Future()), test.after);
+        EXPECT_EQ(State().Score, 0);
+    }
+}
+
+// Each of these gives input back itself when it ends; an unlock asked for meanwhile, by a pass, a chain's end or a
+// creature, must not let the next shot leave early.
+TEST_F(GameLogicTest, InputStaysLockedWhoeverAsksWhileAShotFliesTheBoardMovesOrVoidsChain) {
+    const struct {
+        const char* holder;
+        const char* board;
+        Slot slot;
+        std::function<bool(const Playfield&)> holds;
+    } cases[]{
+        {"a shot in flight", "B", {1, 0}, [](const Playfield& field) { return field.Logic().IsShotInFlight(); }},
+        {"a scroll's move", "Y Y / Y Y / G G / G G / B B / B B / R R", {7, 1},
+            [](const Playfield& field) { return field.Scroll().IsMoving(); }},
+        {"a chain of voids", "R R v R R", {1, 0},
+            [](const Playfield& field) { return field.Logic().IsChainingVoids(); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.holder);
+        Start(test.board);
+        FireAt(test.slot);
+        for (int frame = 0; !test.holds(Field()); ++frame) {
+            ASSERT_LT(frame, 500);
+            Round().Wait(Engine::Time::FixedDelta);
+        }
+        Field().UnlockInput();
+        EXPECT_TRUE(Field().IsInputLocked());
+        Round().Settle();
+        EXPECT_TRUE(Field().CanPlayerShoot());
+    }
 }
 
 TEST_F(GameLogicTest, TheBoardScrollsWithItsLowestRowUntilItsTopIsPinned) {
