@@ -2,7 +2,9 @@
 #include "Game/Tessarin/Board/GameScroll.h"
 #include "Game/Tessarin/Bubbles/BubbleFactory.h"
 #include "Game/Tessarin/Bubbles/ColorBubble.h"
+#include "Game/Tessarin/Core/EventManager.h"
 #include "Game/Tessarin/Core/GameConfiguration.h"
+#include "Game/Tessarin/Round/GameplayEvents.h"
 #include "support/RoundFixture.h"
 
 #include <set>
@@ -248,6 +250,29 @@ TEST_F(GameLogicTest, AShotWhoseSlotIsTakenWhileItFliesNeverSharesIt) {
         EXPECT_EQ(BoardText(Logic().Waves().Future()), test.after);
         EXPECT_EQ(State().Score, 0);
     }
+}
+
+struct FailingPop final : EventListener<BubblesCollectedEvent> {
+    void HandleEvent(const BubblesCollectedEvent& /*event*/) override {
+        if (!std::exchange(failed, true)) throw std::runtime_error("A step of the plan fails.");
+    }
+    bool failed = false;
+};
+
+TEST_F(GameLogicTest, APlanThatFailsPartWayLeavesLaterShotsToTheBoardAsItIs) {
+    Start("R R B Y Y");
+    const FailingPop failing;
+    Load("R");
+    FireAt({1, 0});
+    Round().Settle();
+    ASSERT_TRUE(failing.failed);
+    EXPECT_EQ(Logged().Take(LogLevel::Exception).size(), 1);
+
+    // The next shot is decided on the board that the failed plan left, and not on the one that it meant to leave.
+    EXPECT_EQ(BoardText(Logic().Waves().Future()), BoardText());
+    Play("Y", {1, 4});
+    EXPECT_EQ(BoardText(Logic().Waves().Future()), BoardText());
+    EXPECT_EQ(BoardText().find('Y'), std::string::npos);
 }
 
 // Each of these gives input back itself when it ends; an unlock asked for meanwhile, by a pass, a chain's end or a
