@@ -275,6 +275,29 @@ TEST_F(GameLogicTest, APlanThatFailsPartWayLeavesLaterShotsToTheBoardAsItIs) {
     EXPECT_EQ(BoardText().find('Y'), std::string::npos);
 }
 
+// The waves play the steps of a plan one after another, each once its time has come: a goal check that waits for the
+// next frame must not hold back the steps of its own moment.
+TEST_F(GameLogicTest, APlansStepsComeInTheOrderOfTheirTimes) {
+    const struct {
+        const char* plan;
+        const char* board;
+        Slot slot;
+    } cases[]{
+        {"a wave with nothing loose", "B R R B", {1, 1}},
+        {"a wave and a drop", "B . R R / . . G / . . G", {1, 3}},
+        {"a chain of voids", "R R v R R v R R", {1, 0}},
+        {"overlapping waves", ". . . . Y / G G G G b h G G G / . B . . . . . B", {2, 5}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.plan);
+        Start(test.board);
+        Load("R");
+        WaveDecider decider(Field());
+        const ShotPlan plan = decider.Decide(*Deck().CurrentBubble(), test.slot, nullptr);
+        EXPECT_TRUE(std::ranges::is_sorted(plan.steps, {}, &WaveStep::at));
+    }
+}
+
 // Each of these gives input back itself when it ends; an unlock asked for meanwhile, by a pass, a chain's end or a
 // creature, must not let the next shot leave early.
 TEST_F(GameLogicTest, InputStaysLockedWhoeverAsksWhileAShotFliesTheBoardMovesOrVoidsChain) {
