@@ -37,10 +37,10 @@ LevelInfo RoundFixture::MakeLevel(std::string_view board, std::string_view goal,
     return level;
 }
 
-void RoundFixture::Start(LevelInfo level, std::uint64_t seed) {
+void RoundFixture::Start(LevelInfo level, std::uint64_t seed, Engine::Screen screen) {
     _round.reset();
     RestartRun(seed);
-    _round.emplace(std::move(level));
+    _round.emplace(std::move(level), screen);
 }
 
 void RoundFixture::Start(std::string_view board, std::string_view goal, int bubbles) {
@@ -72,8 +72,7 @@ void RoundFixture::Play(std::string_view what, Slot slot) {
     _round->Settle();
 }
 
-std::string RoundFixture::BoardText() const {
-    const Level& level = Field().Board().Grid();
+std::string RoundFixture::BoardText(const Level& level) {
     std::vector<std::string> rows;
     for (int row = 0; row <= level.GetGround(); ++row) {
         std::string text;

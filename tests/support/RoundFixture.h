@@ -15,7 +15,7 @@ protected:
     static Tessarin::LevelInfo MakeLevel(std::string_view board, std::string_view goal = "99 red", int bubbles = 20);
 
     /// The seed decides the launcher's deals.
-    void Start(Tessarin::LevelInfo level, std::uint64_t seed = RuntimeOptions().seed);
+    void Start(Tessarin::LevelInfo level, std::uint64_t seed = RuntimeOptions().seed, Engine::Screen screen = {});
     void Start(std::string_view board, std::string_view goal = "99 red", int bubbles = 20);
 
     /// Loads a colour's symbol, a booster id or "energy" over the launcher's bubble.
@@ -25,7 +25,8 @@ protected:
     /// Loads, fires and waits for the outcome.
     void Play(std::string_view what, Tessarin::Slot slot);
 
-    [[nodiscard]] std::string BoardText() const;
+    [[nodiscard]] std::string BoardText() const { return BoardText(Field().Board().Grid()); }
+    [[nodiscard]] static std::string BoardText(const Tessarin::Level& level);
 
     [[nodiscard]] Tessarin::HeadlessRound& Round() { return *_round; }
     [[nodiscard]] Tessarin::Playfield& Field() const { return _round->Field(); }

@@ -29,7 +29,8 @@ void Board::CreateLevel(const LevelInfo& levelInfo) {
     for (Slot slot; slot.Row < levelInfo.Rows; ++slot.Row) {
         for (slot.Column = 0; _level.IsValidTile(slot); ++slot.Column) {
             const TileInfo& tile = levelInfo.Tiles.at(slot.Row).Tiles.at(slot.Column);
-            if (Bubble* bubble = _field.Factory().CreateBubble(tile)) Place(*bubble, slot);
+            // Each slot of a new grid is free.
+            if (Bubble* bubble = _field.Factory().CreateBubble(tile)) static_cast<void>(Place(*bubble, slot));
         }
     }
 
@@ -70,7 +71,8 @@ Vec2 Board::ToLocal(const Bubble& bubble) const {
     return bubble.Owner().Position() - Owner().Position();
 }
 
-void Board::Place(Bubble& bubble, Slot slot, float seconds) {
+bool Board::Place(Bubble& bubble, Slot slot, float seconds) {
+    if (_level.GetTile(slot)) return false;
     while (slot.Row >= _level.Rows()) _level.AddBottomRow();
     _level.SetTile(slot, &bubble);
     bubble._slot = slot;
@@ -82,13 +84,11 @@ void Board::Place(Bubble& bubble, Slot slot, float seconds) {
     } else {
         bubble.Owner().SetLocalPosition(_layout.CalculatePosition(slot));
     }
+    return true;
 }
 
 void Board::Remove(Bubble& bubble) {
-    // A shot may have landed where a bubble of an earlier shot's waves was yet to leave.
-    if (std::exchange(bubble._isOnBoard, false) && _level.GetTile(bubble.Slot()) == &bubble) {
-        _level.SetTile(bubble.Slot(), nullptr);
-    }
+    if (std::exchange(bubble._isOnBoard, false)) _level.SetTile(bubble.Slot(), nullptr);
 }
 
 void Board::Assign(Bubble& bubble, Slot slot) {

@@ -29,8 +29,9 @@ public:
     /// leaves that still hang there.
     [[nodiscard]] float TopReach() const;
 
-    /// The slot is the bubble's at once; the bubble takes `seconds` to get there. The grid grows as needed.
-    void Place(Bubble& bubble, Slot slot, float seconds = 0);
+    /// The slot is the bubble's at once; the bubble takes `seconds` to get there. The grid grows as needed. Refused,
+    /// with nothing changed, if another bubble holds the slot.
+    [[nodiscard]] bool Place(Bubble& bubble, Slot slot, float seconds = 0);
     /// Does nothing to a bubble that is not on the board.
     void Remove(Bubble& bubble);
     /// Gives the bubble the slot that it is going to take, without placing it.

@@ -4,6 +4,7 @@
 #include "Game/Tessarin/Board/Board.h"
 #include "Game/Tessarin/Core/GameplayConstants.h"
 #include "Game/Tessarin/Round/Playfield.h"
+#include "Game/Tessarin/Shot/GameLogic.h"
 
 namespace Orvak::Tessarin {
 
@@ -33,7 +34,7 @@ void GameScroll::Reset() {
     Tweens::Kill(Owner());
     Owner().SetLocalPosition({});
     _scrolledHeight = 0;
-    _isScrollDisabled = false;
+    _isScrollDisabled = _isMoving = false;
 }
 
 void GameScroll::PerformScroll() {
@@ -46,10 +47,13 @@ Task<> GameScroll::RunPass() {
     _field.LockInput();
     co_await Seconds(settleDelay);
     if (!_isScrollDisabled) {
+        co_await WaitWhile([this] { return _field.Logic().IsShotInFlight(); });
         const int ground = _field.Board().Grid().GetGround();
+        _isMoving = true;
         ScrollLevel(ground - std::exchange(_prevLevelGround, ground));
         co_await Seconds(LevelScrollSpeed);
     }
+    _isMoving = false;
     _field.UnlockInput();
 }
 

@@ -23,8 +23,11 @@ public:
     /// Stops the pass and takes the board back to where it began.
     void Reset();
 
-    /// Locks input, waits, scrolls and unlocks input. It replaces the pass that is running.
+    /// Locks input, waits, scrolls and unlocks input. It replaces the pass that is running. A shot in flight was
+    /// aimed at the board where it stands, so the scroll waits until the shot has landed.
     void PerformScroll();
+    /// From the start of a pass's move until that pass, or the one that replaced it, gives input back.
+    [[nodiscard]] bool IsMoving() const { return _isMoving; }
 
     /// How far the board has moved up, once its move has ended.
     [[nodiscard]] float ScrolledHeight() const { return _scrolledHeight; }
@@ -40,6 +43,7 @@ private:
     int _prevLevelGround = 0;
     float _scrolledHeight = 0;
     bool _isScrollDisabled = false;
+    bool _isMoving = false;
     std::optional<float> _ceiling;
 };
 

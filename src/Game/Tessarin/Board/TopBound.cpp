@@ -14,7 +14,7 @@ void TopBound::OnCreated() {
     area.SetLayer("Wall");
     area.Entered.Add([this](const Collider& other) {
         Bubble* bubble = other.Owner().Get<Bubble>();
-        if (bubble && bubble->Shooting() && !bubble->HasLanding()) _field.Logic().HandleTopRowMatches(*bubble);
+        if (bubble && bubble->Shooting()) _field.Logic().HandleTopRowMatches(*bubble);
     });
 }
 

@@ -74,10 +74,6 @@ void Bubble::LandAfter(int steps) {
     _flight->LandAfter(steps);
 }
 
-bool Bubble::HasLanding() const {
-    return Shooting() && _flight->HasLanding();
-}
-
 void Bubble::Land() {
     if (!Shooting()) return;
     SetShooting(false);
@@ -101,9 +97,10 @@ void Bubble::SetColliderEnabled(bool enabled) {
 }
 
 void Bubble::OnTriggerEnter(const Collider& other) {
-    // The launcher's other bubbles are no obstacle, and a shot whose landing is known goes there.
+    // The launcher's other bubbles are no obstacle. A shot whose landing is known meets a bubble of the board on its
+    // way only if the board has moved under it.
     Bubble* touched = other.Owner().Get<Bubble>();
-    if (touched && touched->IsOnBoard() && !HasLanding()) Stop(*touched);
+    if (touched && touched->IsOnBoard()) Stop(*touched);
 }
 
 void Bubble::Shake(Vec2 direction, float strength) {

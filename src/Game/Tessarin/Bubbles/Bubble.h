@@ -51,8 +51,6 @@ public:
     [[nodiscard]] const Trajectory& Path() const;
     /// Flies that many fixed steps and lands there, whatever it passes on the way.
     void LandAfter(int steps);
-    /// Whether it is flying to a landing that is known.
-    [[nodiscard]] bool HasLanding() const;
     /// Ends a flight at its known landing, and hands the shot to the game logic.
     void Land();
     void ForceStop() { SetShooting(false); }

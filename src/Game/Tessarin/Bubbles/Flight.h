@@ -15,7 +15,6 @@ public:
     [[nodiscard]] const Trajectory& Path() const { return _path; }
     /// Ends the flight after that many fixed steps, where its landing was worked out.
     void LandAfter(int steps) { _stepsLeft = steps; }
-    [[nodiscard]] bool HasLanding() const { return _stepsLeft > 0; }
 
 private:
     void FixedUpdate() override;

@@ -84,7 +84,9 @@ void Playfield::FitCamera() {
 }
 
 void Playfield::UnlockInput() {
-    if (_logic->IsChainingVoids() || !_isInputLocked) return;
+    // Whoever asks, input stays with a shot in flight, a board on the move and a chain of voids: the landing's
+    // scroll, the move and the chain each give it back when they end.
+    if (_logic->IsChainingVoids() || _logic->IsShotInFlight() || _scroll->IsMoving() || !_isInputLocked) return;
     _isInputLocked = false;
     if (_levelInfo.IsRelaxMode()) _tickets->OnUnlockInput();
 }

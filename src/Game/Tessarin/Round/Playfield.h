@@ -47,7 +47,8 @@ public:
 
     [[nodiscard]] bool IsInputLocked() const { return _isInputLocked; }
     void LockInput() { _isInputLocked = true; }
-    /// Refused while voids pop in a chain, which unlocks input itself when it ends.
+    /// Refused while voids pop in a chain, while a shot flies and while a scroll moves the board; each of these
+    /// unlocks input itself when it ends.
     void UnlockInput();
     [[nodiscard]] bool CanPlayerShoot() const;
 

@@ -72,16 +72,8 @@ void BubbleDestroyer::TurnVoid(Bubble& hole, ColorBubble& made) {
     _field.Board().Remove(hole);
     ReturnToPool(hole.Owner());
     made.Owner().SetActive(true);
-    _field.Board().Place(made, hole.Slot());
-}
-
-void BubbleDestroyer::CheckForBlockers(const Bubble& bubble) {
-    if (!bubble.IsOnBoard()) return;
-    for (Bubble* stone : LevelUtils::GetNeighbours(_field.Board().Grid(), bubble.Slot())) {
-        if (!IsBlocker(stone, BlockerBubbleType::Stone)) continue;
-        DestroyBubble(*stone);
-        SoundPlayer::PlaySoundFx("Stone");
-    }
+    // The hole has just left the slot.
+    static_cast<void>(_field.Board().Place(made, hole.Slot()));
 }
 
 void BubbleDestroyer::ReleaseLeaf(const Bubble& bubble) {

@@ -25,8 +25,6 @@ public:
     void ResolveTouchedClouds(const Bubble& shot);
     /// The void gives its slot to `made`, a bubble of the colour that popped beside it.
     void TurnVoid(Bubble& hole, ColorBubble& made);
-    /// Breaks the stones beside the bubble.
-    void CheckForBlockers(const Bubble& bubble);
 
     /// Raised with the world position and the points of each scored bubble.
     Event<Vec2, int> Scored;

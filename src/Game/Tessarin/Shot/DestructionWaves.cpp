@@ -32,12 +32,19 @@ void DestructionWaves::Reset() {
 
 Task<> DestructionWaves::Play(ShotPlan outcome) {
     GameLogic& logic = _field.Logic();
+    // Ends the outcome however this coroutine ends: after its last step, at a step that throws, or stopped while it
+    // waits. Later shots are then decided on the board itself, and not on one that no step will bring about.
+    const PlayEnding ending{&logic, outcome.id};
     const double start = Engine::Time::SinceStart();
     for (const WaveStep& step : outcome.steps) {
         co_await logic.WaitWhile([&] { return Engine::Time::SinceStart() - start < step.at - 1e-4; });
         Run(step);
     }
-    _decider.Ended(outcome);
+}
+
+DestructionWaves::PlayEnding::~PlayEnding() {
+    // The game logic owns the waves, and may be gone before the coroutine when the screen goes.
+    if (logic) logic->Waves()._decider.Ended(id);
 }
 
 void DestructionWaves::Run(const WaveStep& step) {

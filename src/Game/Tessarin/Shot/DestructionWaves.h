@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Base/Task.h"
+#include "Engine/Scene/Handle.h"
 #include "Game/Tessarin/Shot/WaveDecider.h"
 
 namespace Orvak::Tessarin {
 
+class GameLogic;
 class Playfield;
 
 /// Pops groups of bubbles one by one outwards from the shot, then drops what hangs loose and pops the matches that
@@ -32,6 +34,12 @@ public:
     void Reset();
 
 private:
+    struct PlayEnding {
+        Engine::Handle<GameLogic> logic;
+        int id;
+        ~PlayEnding();
+    };
+
     void Run(const WaveStep& step);
 
     Playfield& _field;

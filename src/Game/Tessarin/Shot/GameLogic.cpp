@@ -40,8 +40,7 @@ void GameLogic::ContinueGame() {
 void GameLogic::Reset() {
     StopAllRoutines();
     _pendingSteps = 0;
-    _lastShotBubble = nullptr;
-    _flying.clear();
+    _flying.reset();
     _waves.Reset();
     _gameState.Reset();
     _gameStarted = _gameWon = _gameLost = false;
@@ -50,12 +49,14 @@ void GameLogic::Reset() {
 void GameLogic::HandleShotFired(Bubble& shotBubble) {
     ++_pendingSteps;
     const Board& board = _field.Board();
-    Flying& flying = _flying.emplace_back(Flying{.shot = shotBubble});
+    Flying& flying = _flying.emplace(Flying{.shot = shotBubble});
     // It stops at what can be seen, also at bubbles that an earlier shot's waves have yet to take.
     flying.landing = FindLanding(board.Grid(), board.Layout(), board.Owner().Position(), shotBubble.Path());
     // A shot that would never come down to the board is left to meet what it meets.
     if (!flying.landing) return;
-    if (flying.landing->slot) flying.plan = _waves.Decide(shotBubble, *flying.landing->slot, flying.landing->touched);
+    if (flying.landing->slot) {
+        flying.plan = _waves.Decide(shotBubble, *flying.landing->slot, flying.landing->Touched());
+    }
     shotBubble.LandAfter(flying.landing->steps);
 }
 
@@ -80,31 +81,34 @@ void GameLogic::HandleTopRowMatches(Bubble& shotBubble) {
 }
 
 GameLogic::Flying* GameLogic::Find(const Bubble& shot) {
-    const auto flying = std::ranges::find_if(_flying, [&](const Flying& each) { return each.shot.Get() == &shot; });
-    return flying == _flying.end() ? nullptr : &*flying;
+    return _flying && _flying->shot.Get() == &shot ? &*_flying : nullptr;
 }
 
 void GameLogic::Redecide(Flying& flying, Slot against, Bubble* touched) {
     Bubble& shot = *flying.shot.Get();
+    // What was decided for where it was going has not begun, and no shot has been decided after it.
     if (flying.landing && flying.landing->slot) _waves.Withdraw(flying.plan);
     const Board& board = _field.Board();
     const auto slot = LevelUtils::FindLandingSlot(board.Grid(), against, board.ToLocal(shot), board.Layout());
-    flying.landing = ShotLanding{.touched = touched, .slot = slot};
+    flying.landing = ShotLanding{.slot = slot};
+    if (touched) flying.landing->touched = *touched;
     flying.plan = slot ? _waves.Decide(shot, *slot, touched) : ShotPlan();
     Settle(std::move(flying));
 }
 
 void GameLogic::Settle(Flying flying) {
-    std::erase_if(_flying, [&](const Flying& each) { return each.shot.Get() == flying.shot.Get(); });
+    _flying.reset();
     Bubble& shot = *flying.shot.Get();
-    if (const auto slot = flying.landing->slot) {
-        _lastShotBubble = &shot;
-        _field.Board().Place(shot, *slot, SnapDuration);
-        RunStep(SnapAndResolve({shot, flying.landing->touched}, std::move(flying.plan)));
+    const auto slot = flying.landing->slot;
+    // The slot was free on the board that the shot was aimed at, and only a shot fills a free slot; should another
+    // bubble hold it all the same, the shot bursts as one that found no slot.
+    if (slot && _field.Board().Place(shot, *slot, SnapDuration)) {
+        RunStep(SnapAndResolve(shot, std::move(*flying.landing), std::move(flying.plan)));
         NudgeNeighbours(shot);
         shot.Shake(_field.Deck().LastShotDir(), BubbleHitStrength);
         After(Bubble::ShakeDuration, [this] { _field.Scroll().PerformScroll(); });
     } else {
+        if (slot) _waves.Withdraw(flying.plan);
         ReturnUnplacedShot(shot);
     }
     EndStep();
@@ -123,10 +127,10 @@ void GameLogic::NudgeNeighbours(Bubble& shot) {
     }
 }
 
-Task<> GameLogic::SnapAndResolve(Landing landing, ShotPlan plan) {
-    Bubble& shot = *landing.shot.Get();
+Task<> GameLogic::SnapAndResolve(Bubble& shot, ShotLanding landing, ShotPlan plan) {
     co_await Seconds(SnapDuration);
-    RunPostShootingLogic(shot, landing.touched, std::move(plan));
+    // The first steps of the plan run at once, and may pop the shot.
+    RunPostShootingLogic(shot, landing.Touched(), std::move(plan));
     _field.Deck().OnShotResolved(shot);
 }
 

@@ -23,6 +23,9 @@ public:
     [[nodiscard]] bool IsChainingVoids() const { return _waves.IsChainingVoids(); }
     /// Whether a shot is still in flight or still changing the board.
     [[nodiscard]] bool IsResolving() const { return _pendingSteps > 0; }
+    /// One shot flies at a time, over a board that stands still: input stays locked and the board's scroll waits
+    /// until it has landed. So every shot is aimed at a board that holds the one before.
+    [[nodiscard]] bool IsShotInFlight() const { return _flying.has_value(); }
 
     void StartGame() { _gameStarted = true; }
     void EndGame() { _gameStarted = false; }
@@ -32,12 +35,13 @@ public:
     /// Forgets the round and cancels its pending steps.
     void Reset();
 
-    /// A bubble left the launcher: where it lands and what it takes are decided now. One of the next three follows
-    /// when it stops.
+    /// A bubble left the launcher, while no other shot flies: where it lands and what it takes are decided now. One
+    /// of the next three follows when it stops.
     void HandleShotFired(Bubble& shotBubble);
     /// The shot has come to where it was going to land.
     void HandleLanding(Bubble& shotBubble);
-    /// The shot has stopped against a bubble where it was not expected to.
+    /// The shot has met a bubble of the board before it came to where it was going to land: the board moved under
+    /// it, or it was never going to come down to the board.
     void HandleMatches(Bubble& shotBubble, Bubble& touchedBubble);
     void HandleTopRowMatches(Bubble& shotBubble);
 
@@ -48,16 +52,8 @@ public:
 
     [[nodiscard]] DestructionWaves& Waves() { return _waves; }
     [[nodiscard]] BubbleDestroyer& Destroyer() { return _destroyer; }
-    /// The shot that landed last. It keeps its slot and its colour after it has popped.
-    [[nodiscard]] Bubble* LastShotBubble() const { return _lastShotBubble; }
 
 private:
-    struct Landing {
-        BubbleRef shot;
-        /// Null when the shot reached the top.
-        Bubble* touched = nullptr;
-    };
-
     struct Flying {
         BubbleRef shot;
         std::optional<ShotLanding> landing;
@@ -70,7 +66,7 @@ private:
     void Redecide(Flying& flying, Slot against, Bubble* touched);
     void Settle(Flying flying);
     void ReturnUnplacedShot(Bubble& shot);
-    Task<> SnapAndResolve(Landing landing, ShotPlan plan);
+    Task<> SnapAndResolve(Bubble& shot, ShotLanding landing, ShotPlan plan);
     void NudgeNeighbours(Bubble& shot);
     void RunPostShootingLogic(Bubble& shot, Bubble* touched, ShotPlan plan);
     void ShowSpecialShot(Bubble& shot, Bubble* touched);
@@ -82,8 +78,7 @@ private:
     Tessarin::GameState _gameState;
     DestructionWaves _waves;
     BubbleDestroyer _destroyer;
-    Bubble* _lastShotBubble = nullptr;
-    std::vector<Flying> _flying;
+    std::optional<Flying> _flying;
     int _pendingSteps = 0;
     bool _gameStarted = false;
     bool _gameWon = false;

@@ -48,9 +48,10 @@ std::optional<ShotLanding> FindLanding(
         path.Advance(Bubble::Speed * Engine::Time::FixedDelta);
         const Vec2 position = path.position - origin;
         if (const auto touched = Touched(grid, layout, position)) {
-            return ShotLanding{.steps = steps,
-                .touched = touched->isTop ? nullptr : grid.GetTile(touched->slot),
-                .slot = LevelUtils::FindLandingSlot(grid, touched->slot, position, layout)};
+            ShotLanding landing{
+                .steps = steps, .slot = LevelUtils::FindLandingSlot(grid, touched->slot, position, layout)};
+            if (!touched->isTop) landing.touched = *grid.GetTile(touched->slot);
+            return landing;
         }
     }
     return std::nullopt;

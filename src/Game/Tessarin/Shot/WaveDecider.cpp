@@ -85,8 +85,8 @@ void WaveDecider::Withdraw(const ShotPlan& outcome) {
     _field.Factory().PostLevelInitialize(Future());
 }
 
-void WaveDecider::Ended(const ShotPlan& outcome) {
-    std::erase_if(_before, [&](const auto& before) { return before.first == outcome.id; });
+void WaveDecider::Ended(int planId) {
+    std::erase_if(_before, [&](const auto& before) { return before.first == planId; });
 }
 
 const Level& WaveDecider::Future() const {

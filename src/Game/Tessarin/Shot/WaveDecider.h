@@ -63,8 +63,8 @@ public:
     [[nodiscard]] ShotPlan Decide(Bubble& shot, Slot slot, Bubble* touched);
     /// Forgets an outcome that has not begun, and those decided after it.
     void Withdraw(const ShotPlan& plan);
-    /// The outcome has played out, and the board is as it decided.
-    void Ended(const ShotPlan& plan);
+    /// The outcome is over: it has played out, or will not play further.
+    void Ended(int planId);
 
     /// The grid once every outcome decided so far has played out.
     [[nodiscard]] const Level& Future() const;

@@ -1,6 +1,10 @@
+#include "Engine/Scene/Time.h"
 #include "Game/Tessarin/Board/GameScroll.h"
+#include "Game/Tessarin/Bubbles/BubbleFactory.h"
 #include "Game/Tessarin/Bubbles/ColorBubble.h"
+#include "Game/Tessarin/Core/EventManager.h"
 #include "Game/Tessarin/Core/GameConfiguration.h"
+#include "Game/Tessarin/Round/GameplayEvents.h"
 #include "support/RoundFixture.h"
 
 #include <set>
@@ -218,6 +222,110 @@ TEST_F(GameLogicTest, AShotWithoutAFreeSlotGivesInputBack) {
     EXPECT_EQ(BoardText(), "B B B / B B B / B B B");
     EXPECT_FALSE(shot.Owner().IsActive());
     EXPECT_NE(As<ColorBubble>(Deck().CurrentBubble()), nullptr);
+}
+
+// The slot was free when the shot left. A bubble that comes into its way stops it, and one that takes its slot unseen
+// makes it burst; either way what was decided for it is forgotten.
+TEST_F(GameLogicTest, AShotWhoseSlotIsTakenWhileItFliesNeverSharesIt) {
+    const struct {
+        const char* way;
+        bool collides;
+        const char* after;
+    } cases[]{
+        {"in its way", true, "R R B / G / . R"},
+        {"unseen", false, "R R B / G"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.way);
+        Start("R R B");
+        Load("R");
+        FireAt({1, 0});
+        ColorBubble& other = Field().Factory().CreateColorBubble(ColorBubbleType::Green);
+        other.SetColliderEnabled(test.collides);
+        ASSERT_TRUE(Field().Board().Place(other, {1, 0}));
+        EXPECT_FALSE(Field().Board().Place(Field().Factory().CreateColorBubble(ColorBubbleType::Yellow), {1, 0}));
+        Round().Settle();
+
+        EXPECT_EQ(BoardText(), test.after);
+        EXPECT_EQ(BoardText(Logic().Waves().Future()), test.after);
+        EXPECT_EQ(State().Score, 0);
+    }
+}
+
+struct FailingPop final : EventListener<BubblesCollectedEvent> {
+    void HandleEvent(const BubblesCollectedEvent& /*event*/) override {
+        if (!std::exchange(failed, true)) throw std::runtime_error("A step of the plan fails.");
+    }
+    bool failed = false;
+};
+
+TEST_F(GameLogicTest, APlanThatFailsPartWayLeavesLaterShotsToTheBoardAsItIs) {
+    Start("R R B Y Y");
+    const FailingPop failing;
+    Load("R");
+    FireAt({1, 0});
+    Round().Settle();
+    ASSERT_TRUE(failing.failed);
+    EXPECT_EQ(Logged().Take(LogLevel::Exception).size(), 1);
+
+    // The next shot is decided on the board that the failed plan left, and not on the one that it meant to leave.
+    EXPECT_EQ(BoardText(Logic().Waves().Future()), BoardText());
+    Play("Y", {1, 4});
+    EXPECT_EQ(BoardText(Logic().Waves().Future()), BoardText());
+    EXPECT_EQ(BoardText().find('Y'), std::string::npos);
+}
+
+// The waves play the steps of a plan one after another, each once its time has come: a goal check that waits for the
+// next frame must not hold back the steps of its own moment.
+TEST_F(GameLogicTest, APlansStepsComeInTheOrderOfTheirTimes) {
+    const struct {
+        const char* plan;
+        const char* board;
+        Slot slot;
+    } cases[]{
+        {"a wave with nothing loose", "B R R B", {1, 1}},
+        {"a wave and a drop", "B . R R / . . G / . . G", {1, 3}},
+        {"a chain of voids", "R R v R R v R R", {1, 0}},
+        {"overlapping waves", ". . . . Y / G G G G b h G G G / . B . . . . . B", {2, 5}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.plan);
+        Start(test.board);
+        Load("R");
+        WaveDecider decider(Field());
+        const ShotPlan plan = decider.Decide(*Deck().CurrentBubble(), test.slot, nullptr);
+        EXPECT_TRUE(std::ranges::is_sorted(plan.steps, {}, &WaveStep::at));
+    }
+}
+
+// Each of these gives input back itself when it ends; an unlock asked for meanwhile, by a pass, a chain's end or a
+// creature, must not let the next shot leave early.
+TEST_F(GameLogicTest, InputStaysLockedWhoeverAsksWhileAShotFliesTheBoardMovesOrVoidsChain) {
+    const struct {
+        const char* holder;
+        const char* board;
+        Slot slot;
+        std::function<bool(const Playfield&)> holds;
+    } cases[]{
+        {"a shot in flight", "B", {1, 0}, [](const Playfield& field) { return field.Logic().IsShotInFlight(); }},
+        {"a scroll's move", "Y Y / Y Y / G G / G G / B B / B B / R R", {7, 1},
+            [](const Playfield& field) { return field.Scroll().IsMoving(); }},
+        {"a chain of voids", "R R v R R", {1, 0},
+            [](const Playfield& field) { return field.Logic().IsChainingVoids(); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.holder);
+        Start(test.board);
+        FireAt(test.slot);
+        for (int frame = 0; !test.holds(Field()); ++frame) {
+            ASSERT_LT(frame, 500);
+            Round().Wait(Engine::Time::FixedDelta);
+        }
+        Field().UnlockInput();
+        EXPECT_TRUE(Field().IsInputLocked());
+        Round().Settle();
+        EXPECT_TRUE(Field().CanPlayerShoot());
+    }
 }
 
 TEST_F(GameLogicTest, TheBoardScrollsWithItsLowestRowUntilItsTopIsPinned) {
