@@ -63,15 +63,17 @@ TEST_F(TicketSpawnerTest, ATicketPlacedWhileAShotsWavesPlayGoesOnABubbleThatStay
 }
 
 TEST_F(TicketSpawnerTest, NoTicketGoesOnAShotInFlight) {
-    // The shot's plan leaves it on the board, but until it lands it is not there to carry a ticket.
+    // The shot's plan leaves it on the board, but until it lands it is not there to carry a ticket: input (and with
+    // it the tickets) waits for the landing.
     StartRelax("s s s s");
     Load("R");
     FireAt({1, 1});
     State().Score = 10; // as if an earlier shot's waves had scored, so that giving input back places tickets
     Field().UnlockInput();
     EXPECT_EQ(State().ticketsSpawned, 0);
-    Round().Settle();
     EXPECT_EQ(TicketsOnBoard(), 0);
+    Round().Settle();
+    EXPECT_EQ(State().ticketsSpawned, TicketsOnBoard());
 }
 
 TEST_F(TicketSpawnerTest, ANumberedLevelHasNoTickets) {
