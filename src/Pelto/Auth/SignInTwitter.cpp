@@ -20,17 +20,29 @@ std::string Endpoint(std::string_view path) {
     return Platform::Current().hosts.twitter + std::string(path);
 }
 
-RequestDispatcher::Request CreateOAuthRequest(const PeltoConfig& config, const PeltoPrivateConfig& privateConfig) {
-    const std::string url = Endpoint("/oauth/request_token");
+std::string SignedAuthorization(
+    const PeltoConfig& config, const PeltoPrivateConfig& privateConfig, const std::string& url) {
     const std::string timestamp = std::to_string(TimeUtility::ToUnixTime(TimeUtility::TimeNow()));
     OAuth::Parameters parameters = OAuth::GenerateParameters(config.twitterOAuthScheme, config.twitterOAuthHost,
         privateConfig.twitterConsumerKey, "HMAC-SHA1", timestamp, OAuth::GenerateNonce());
     parameters.emplace_back(
         "oauth_signature", OAuth::GenerateSignature(privateConfig.twitterConsumerSecret, "POST", url, parameters));
+    return OAuth::AuthorizationHeader(parameters);
+}
+
+/// A signature holds its time and a nonce, and the server refuses an old one. An attempt may follow the first long
+/// after, behind the no-connection alert or with the game in the background, so each attempt is signed anew.
+RequestDispatcher::Request CreateOAuthRequest(const PeltoConfig& config, const PeltoPrivateConfig& privateConfig) {
+    std::string url = Endpoint("/oauth/request_token");
+    std::string authorization = SignedAuthorization(config, privateConfig, url);
+    auto signAgain = [&config, &privateConfig, url] {
+        return Task<std::string>::Completed(SignedAuthorization(config, privateConfig, url));
+    };
     return {.method = "POST",
-        .uri = url,
-        .authorization = OAuth::AuthorizationHeader(parameters),
-        .timeout = TimeoutSeconds};
+        .uri = std::move(url),
+        .authorization = std::move(authorization),
+        .timeout = TimeoutSeconds,
+        .renewAuthorization = std::move(signAgain)};
 }
 
 } // namespace

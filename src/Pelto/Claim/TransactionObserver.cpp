@@ -28,7 +28,10 @@ std::string GenerateGuid() {
 TransactionObserver::TransactionObserver(PeltoCore& core)
     : _core(core),
       _walletListener(core, [this](const Platform::DataSnapshot& node) { CurrentWalletTransactionChanged(node); }) {
-    _walletListener.SetErrorHandler([this] { _currentWalletTransactionId.SetValue(""); });
+    _walletListener.SetErrorHandler([this] {
+        _currentWalletTransactionId.SetValue("");
+        _waitingLink.SetValue(std::nullopt);
+    });
     core.OneSecondTickTock().Subscribe([this](DateTime now) { TimeOutTransactions(now); }).AddTo(_subscriptions);
 }
 
@@ -48,12 +51,15 @@ std::string TransactionObserver::ObserveLNTransaction(const std::string& transac
 }
 
 IReadableData<TransactionObserver::ClaimState> TransactionObserver::ProcessingTransactionState() const {
-    const auto combine = [](const StateChange& latest, const std::string& walletTransactionId) {
+    // A waiting link comes first: until a wallet takes it nothing is on its way, also while its sheet still waits.
+    const auto combine = [](const StateChange& latest, const std::string& walletTransactionId,
+                             const std::optional<WaitingLink>& link) {
+        if (link) return ClaimState::LinkWaiting;
         if (latest.second == State::Processing) return ClaimState::Processing;
         if (latest.second == State::Success || walletTransactionId.empty()) return ClaimState::NoState;
         return ClaimState::ExtendedWait;
     };
-    return MappedReadableData(combine, _stateChanged, _currentWalletTransactionId);
+    return MappedReadableData(combine, _stateChanged, _currentWalletTransactionId, _waitingLink);
 }
 
 void TransactionObserver::OnStatus(const std::string& referenceId, const std::string& status, std::int64_t sats) {
@@ -88,7 +94,14 @@ void TransactionObserver::StopObservingTransaction(const std::string& referenceI
 }
 
 void TransactionObserver::CurrentWalletTransactionChanged(const Platform::DataSnapshot& node) {
-    _currentWalletTransactionId.SetValue(DataObject(node.value).OptionalString("transactionId").value_or(""));
+    const DataObject transaction(node.value);
+    const std::string transactionId = transaction.OptionalString("transactionId").value_or("");
+    const auto linkExpiresAt = transaction.OptionalLong("linkExpiresAt");
+    _waitingLink.SetValue(transactionId.empty() || !linkExpiresAt
+                              ? std::nullopt
+                              : std::optional(WaitingLink{transaction.OptionalString("walletId").value_or(""),
+                                    FromUnixMilliseconds(*linkExpiresAt)}));
+    _currentWalletTransactionId.SetValue(transactionId);
 }
 
 } // namespace Orvak::Pelto::Claim

@@ -10,8 +10,18 @@ class TransactionObserver final {
 public:
     enum class TransactionState { NoTransaction, TimedOut, Processing, Success };
     enum class TransactionCompleteReason { Success, TimedOut, InvoiceAlreadyPaid, Unknown };
-    /// `ExtendedWait`: the backend is still paying, although nothing here waits for it any more.
-    enum class ClaimState { NoState, Processing, ExtendedWait };
+    /// `ExtendedWait`: the backend is still paying, although nothing here waits for it any more. `LinkWaiting`: the
+    /// backend has made a withdrawal link that no wallet has taken yet, so nothing is being paid.
+    enum class ClaimState { NoState, Processing, ExtendedWait, LinkWaiting };
+
+    /// A withdrawal link that the backend holds for a wallet to take. A repeat of the request that made it gets it
+    /// again, until it runs out and the prizes can be claimed anew.
+    struct WaitingLink {
+        std::string walletId;
+        DateTime expiresAt;
+
+        bool operator==(const WaitingLink&) const = default;
+    };
 
     // Both begin with the reference id.
     using StateChange = std::pair<std::string, TransactionState>;
@@ -31,6 +41,8 @@ public:
     /// The satoshis that were paid.
     [[nodiscard]] IObservable<std::int64_t> CashOutSuccessTrigger() const { return _cashedOut; }
     [[nodiscard]] IReadableData<ClaimState> ProcessingTransactionState() const;
+    /// Also when it was made in an earlier run, whose reply never arrived.
+    [[nodiscard]] IReadableData<std::optional<WaitingLink>> CurrentWaitingLink() const { return _waitingLink; }
 
 private:
     struct TransactionData {
@@ -48,6 +60,7 @@ private:
     PeltoCore& _core;
     Variable<StateChange> _stateChanged{{"", TransactionState::NoTransaction}};
     Variable<std::string> _currentWalletTransactionId;
+    Variable<std::optional<WaitingLink>> _waitingLink;
     PublishSubject<Completion> _completed;
     PublishSubject<std::int64_t> _cashedOut;
     std::vector<TransactionData> _transactions;

@@ -172,7 +172,7 @@ TEST_F(CashOutTest, AnLnurlThatIsNeverRedeemedTimesOutAndGivesThePrizeBack) {
     Skip(2s);
     EXPECT_THAT(endings, ElementsAre(Reason::TimedOut));
     EXPECT_EQ(cashOut->ClaimState().Value(), State::TimedOut);
-    EXPECT_EQ(Observer().ProcessingTransactionState().Value(), ClaimState::ExtendedWait);
+    EXPECT_EQ(Observer().ProcessingTransactionState().Value(), ClaimState::LinkWaiting);
 
     Skip(1min);
     EXPECT_EQ(Observer().ProcessingTransactionState().Value(), ClaimState::NoState);

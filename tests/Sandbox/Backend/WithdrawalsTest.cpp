@@ -126,7 +126,16 @@ TEST_F(WithdrawalsTest, ARepeatedRequestGetsTheFirstReplyWhileItsPaymentIsPendin
         ASSERT_EQ(first.status, 200);
         EXPECT_EQ(request().Data(), first.Data());
         Restart();
-        EXPECT_EQ(request().Data(), first.Data());
+        const Dynamic repeated = request().Data();
+        if (first.Data().Has("lnurl")) {
+            // The backend listens at another port now, and the link that it gives again offers the same withdrawal.
+            EXPECT_EQ(repeated["transactionId"], first.Data()["transactionId"]);
+            const auto address = Bech32::Decode("lnurl", repeated["lnurl"].StringOr());
+            ASSERT_TRUE(address);
+            EXPECT_EQ(Fetch(*address).json["tag"], "withdrawRequest");
+        } else {
+            EXPECT_EQ(repeated, first.Data());
+        }
         EXPECT_EQ(PayInvoice(Invoice()).json["errorCode"], "transaction_pending");
         Advance(200);
         GrantReward(World().backend, _ada, {.title = "Another", .sats = 25});

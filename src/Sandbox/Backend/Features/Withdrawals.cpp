@@ -13,6 +13,8 @@ namespace Orvak::Sandbox {
 namespace {
 
 constexpr const char* Paid = "payment_success";
+/// How a withdrawal link ends that no wallet took in time.
+constexpr const char* Expired = "expired";
 constexpr const char* LnurlRoute = "/lightning/v0/lnurl/";
 constexpr const char* LnurlCallbackRoute = "/lightning/v0/lnurl-withdraw";
 constexpr std::int64_t MillisatsPerSat = 1000;
@@ -33,6 +35,11 @@ std::string PendingPath(const std::string& userId) {
 
 std::string CurrentTransactionPath(const std::string& userId) {
     return "users/" + userId + "/wallet/currentTransaction";
+}
+
+/// Present while a withdrawal link waits for a wallet to take it: when it runs out, in Unix milliseconds.
+std::string LinkExpiryPath(const std::string& userId) {
+    return CurrentTransactionPath(userId) + "/linkExpiresAt";
 }
 
 /// Clients take any status above 400 for a breakdown, and choose their message by the code.
@@ -67,13 +74,18 @@ bool HasAnotherClaim(const Backend& backend, const std::string& userId, const Dy
 /// it lost, also after the payment has ended, and must then follow the same transaction. Nothing tells a repeat from
 /// the player's next claim with the same wallet, so after the end it is a new claim once a prize has been won since,
 /// and after a failure also once the client's own repeats are over, when `End` lets the answer go.
-std::optional<Reply> Repeat(const Backend& backend, const Request& request) {
+std::optional<Dynamic> RepeatedData(const Backend& backend, const Request& request) {
     const Dynamic kept = backend.state.ledger.Get(AnswerPath(request.userId, DigestOf(request)));
     if (kept.IsNull() || kept.At("keptUntil").AsTime() <= Clock::UtcNow()) return std::nullopt;
     const Dynamic status =
         backend.state.documents.Get("transactions/" + kept.At("transactionId").AsString() + "/status");
     if (status != "pending" && HasAnotherClaim(backend, request.userId, kept.At("rewards"))) return std::nullopt;
-    return Reply::Ok(kept.At("reply"));
+    return kept.At("reply");
+}
+
+std::optional<Reply> Repeat(const Backend& backend, const Request& request) {
+    const auto data = RepeatedData(backend, request);
+    return data ? std::optional(Reply::Ok(*data)) : std::nullopt;
 }
 
 /// Keeps the reply for repeats of the request, for as long as payment services keep such answers.
@@ -137,7 +149,8 @@ Payment Begin(Backend& backend, const Request& request) {
         {"createdAt", Clock::UtcNow()},
     };
     state.documents.Set("transactions/" + payment.transactionId, transaction);
-    state.database.Set(CurrentTransactionPath(request.userId) + "/transactionId", payment.transactionId);
+    state.database.Set(CurrentTransactionPath(request.userId),
+        DynamicMap{{"transactionId", payment.transactionId}, {"walletId", request.Id("walletId")}});
     state.ledger.Update(PendingPath(request.userId), {{"transactionId", payment.transactionId}, {"rewards", rewards}});
     return payment;
 }
@@ -224,18 +237,37 @@ Reply WithdrawToInvoice(Backend& backend, const Request& request) {
     return Agreed(backend, request, payment.ReplyData());
 }
 
+/// The link to the withdrawal that `secret` names, and the same as a "lightning:" link.
+DynamicMap LinkData(const Backend& backend, const std::string& secret) {
+    const std::string lnurl = Bech32::Encode("lnurl", backend.address + LnurlRoute + secret);
+    return {{"lnurl", lnurl}, {"link", "lightning:" + lnurl}};
+}
+
 Reply CreateLnurl(Backend& backend, const Request& request) {
-    if (auto repeat = Repeat(backend, request)) return *repeat;
+    if (auto repeat = RepeatedData(backend, request)) {
+        // The backend listens at another port after each launch, so a link that waits from an earlier one is made
+        // again with this one's address.
+        const Dynamic pending = backend.state.ledger.Get(PendingPath(request.userId));
+        DynamicMap data = repeat->AsMap();
+        if (pending["answer"] == DigestOf(request) && pending["secret"].IsString())
+            data.Merge(LinkData(backend, pending["secret"].AsString()));
+        // A link that has run out can never pay, so a claim after it gets a new one, however soon it comes.
+        const std::string transaction = "transactions/" + data.At("transactionId").AsString();
+        if (backend.state.documents.Get(transaction + "/status") != Expired) return Reply::Ok(data);
+    }
     if (request.String("matchedField") != "prize.gameId" || request.String("matchedValue") != backend.game.gameId)
         RefuseWith("missing_params", "Unknown game.");
 
     const Payment payment = Begin(backend, request);
-    EndLater(backend, request.userId, "expired", "secondsToRedeem");
+    EndLater(backend, request.userId, Expired, "secondsToRedeem");
     // Whoever holds the link gets the money, so it cannot be an id that counts up.
     const std::string secret = Crypto::ToHex(Crypto::SecureBytes(16));
     backend.state.ledger.Set(PendingPath(request.userId) + "/secret", secret);
-    const std::string lnurl = Bech32::Encode("lnurl", backend.address + LnurlRoute + secret);
-    return Agreed(backend, request, payment.ReplyData().Set("lnurl", lnurl).Set("link", "lightning:" + lnurl));
+    // Until a wallet takes the link nothing is being paid, and the player may need to open it again: the reply may
+    // never have reached the game, or the wallet was closed.
+    const DateTime expiresAt = backend.state.ledger.Get(PendingPath(request.userId) + "/endsAt").AsTime();
+    backend.state.database.Set(LinkExpiryPath(request.userId), ToUnixMilliseconds(expiresAt));
+    return Agreed(backend, request, payment.ReplyData().Merge(LinkData(backend, secret)));
 }
 
 /// Wallets read LNURL errors from the body.
@@ -289,6 +321,7 @@ Reply TakeLnurlInvoice(Backend& backend, const Request& request) {
     if (!backend.IsFirstTime("invoices", hash)) RefuseLnurl("That invoice has already been paid.");
 
     backend.state.ledger.Remove(PendingPath(userId) + "/secret");
+    backend.state.database.Remove(LinkExpiryPath(userId));
     backend.state.ledger.Set(PendingPath(userId) + "/paymentHash", hash);
     EndLater(backend, userId, Paid, "secondsToPay");
     return Reply::Json(DynamicMap{{"status", "OK"}});

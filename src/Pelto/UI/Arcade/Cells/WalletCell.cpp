@@ -38,16 +38,25 @@ void WalletCell::Setup(std::shared_ptr<WalletCellController> controller) {
     _claimButton->Owner().SetName("Claim_" + Controller().WalletId());
     Bind(_nameLabel, Controller().Name());
     Bind(_walletIcon, Controller().WalletIcon());
-    const auto inputs = CombineLatest(
-        Controller().CanClaim(), Controller().ProcessingTransactionState(), Controller().LastUsedWalletId());
+    const auto inputs = CombineLatest(Controller().CanClaim(), Controller().ProcessingTransactionState(),
+        Controller().LastUsedWalletId(), Controller().WaitingLinkWalletId());
     Watch(inputs.DistinctUntilChanged(),
-        [this](bool canClaim, ClaimState state, const std::string& lastUsed) { Refresh(canClaim, state, lastUsed); });
+        [this](bool canClaim, ClaimState state, const std::string& lastUsed, const std::string& waitingLinkWallet) {
+            Refresh(canClaim, state, state == ClaimState::LinkWaiting ? waitingLinkWallet : lastUsed);
+        });
 }
 
-void WalletCell::Refresh(bool canClaim, ClaimState state, const std::string& lastUsedWalletId) {
+void WalletCell::Refresh(bool canClaim, ClaimState state, const std::string& receivingWalletId) {
     using enum ArcadeStandardButton::ButtonState;
+    const bool isReceiver = receivingWalletId == Controller().WalletId();
+    if (state == ClaimState::LinkWaiting) {
+        // Only a repeat of the request that made the link gets it again, and another wallet's claim would be refused.
+        _claimButton->SetState(canClaim && isReceiver ? Enabled : Disabled);
+        _spinner->SetActive(false);
+        return;
+    }
     const bool paying = state != ClaimState::NoState;
-    const bool receiving = paying && lastUsedWalletId == Controller().WalletId();
+    const bool receiving = paying && isReceiver;
     _claimButton->SetState(receiving ? Invisible : canClaim && !paying ? Enabled : Disabled);
     _spinner->SetActive(receiving);
 }

@@ -8,14 +8,15 @@ namespace Orvak::Pelto::UI::Arcade {
 /// A wallet's icon, rounded like an app's.
 Ui::Node WalletIcon(Ui::ImageRef* ref, float size = 44);
 
-/// A wallet that prizes can be claimed to. While a payment is under way, the one that receives it shows a spinner.
+/// A wallet that prizes can be claimed to. While a payment is under way, the one that receives it shows a spinner;
+/// while a link waits for a wallet, only the one that it was made for can claim, which opens the link again.
 class WalletCell final : public ControllerView<WalletCellController> {
 public:
     void Setup(std::shared_ptr<WalletCellController> controller);
 
 private:
     void Build() override;
-    void Refresh(bool canClaim, Claim::TransactionObserver::ClaimState state, const std::string& lastUsedWalletId);
+    void Refresh(bool canClaim, Claim::TransactionObserver::ClaimState state, const std::string& receivingWalletId);
 
     Ui::ImageRef _walletIcon;
     Ui::LabelRef _nameLabel;

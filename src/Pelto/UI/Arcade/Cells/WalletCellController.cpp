@@ -31,6 +31,13 @@ IReadableData<Claim::TransactionObserver::ClaimState> WalletCellController::Proc
     return _cloudPrizes.TransactionObserver().ProcessingTransactionState();
 }
 
+IReadableData<std::string> WalletCellController::WaitingLinkWalletId() const {
+    return _cloudPrizes.TransactionObserver().CurrentWaitingLink().Map(
+        [](const std::optional<Claim::TransactionObserver::WaitingLink>& link) {
+            return link ? link->walletId : std::string();
+        });
+}
+
 IReadableData<std::string> WalletCellController::LastUsedWalletId() const {
     return _claimService.LastUsedWalletId();
 }

@@ -32,6 +32,8 @@ public:
     [[nodiscard]] IReadableData<bool> CanClaim() const;
     [[nodiscard]] IReadableData<Claim::TransactionObserver::ClaimState> ProcessingTransactionState() const;
     [[nodiscard]] IReadableData<std::string> LastUsedWalletId() const;
+    /// The wallet that a waiting link was made for; empty while none waits.
+    [[nodiscard]] IReadableData<std::string> WaitingLinkWalletId() const;
 
 private:
     Claim::WalletData _data;

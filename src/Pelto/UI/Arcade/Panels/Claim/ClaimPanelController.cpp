@@ -1,6 +1,7 @@
 #include "Pelto/UI/Arcade/Panels/Claim/ClaimPanelController.h"
 
 #include "Pelto/Claim/CloudPrizes.h"
+#include "Pelto/Core/TimeUtility.h"
 #include "Pelto/Localization/PeltoStrings.h"
 #include "Pelto/PeltoCore.h"
 #include "Pelto/PeltoServices.h"
@@ -18,6 +19,7 @@ std::string KeyStem(ClaimState state) {
     switch (state) {
     case ClaimState::ExtendedWait: return "claim_panel.extended_wait";
     case ClaimState::Processing: return "claim_panel.processing";
+    case ClaimState::LinkWaiting: return "claim_panel.link_waiting";
     case ClaimState::NoState: break;
     }
     return "claim_panel.lightning_wallets";
@@ -56,8 +58,22 @@ IObservable<std::string> ClaimPanelController::DisabledPayoutsDescription() cons
 }
 
 IObservable<std::string> ClaimPanelController::TextByClaimState(std::string keySuffix) const {
-    return Services().CloudPrizes().TransactionObserver().ProcessingTransactionState().Map(
-        [keySuffix = std::move(keySuffix)](ClaimState state) { return Tr(KeyStem(state) + keySuffix); });
+    const Claim::TransactionObserver& observer = Services().CloudPrizes().TransactionObserver();
+    const auto text = [this, keySuffix = std::move(keySuffix)](ClaimState state,
+                          const std::optional<Claim::TransactionObserver::WaitingLink>& link, DateTime now) {
+        if (state != ClaimState::LinkWaiting || !link) return Tr(KeyStem(state) + keySuffix);
+        const TimeSpan left = std::max<TimeSpan>(link->expiresAt - now, std::chrono::seconds(1));
+        return Tr(KeyStem(state) + keySuffix,
+            {{"walletName", WalletName(link->walletId)}, {"time", TimeUtility::TimeSpanToString(left)}});
+    };
+    return MappedReadableData(
+        text, observer.ProcessingTransactionState(), observer.CurrentWaitingLink(), Core().OneSecondTickTock())
+        .DistinctUntilChanged();
+}
+
+std::string ClaimPanelController::WalletName(const std::string& walletId) const {
+    const auto wallet = Services().CloudSettings().WalletsConfigData().Value().WalletDataForId(walletId);
+    return wallet ? wallet->Name : Tr("claim_panel.same_wallet");
 }
 
 void ClaimPanelController::ChooseWallets() {

@@ -24,7 +24,7 @@ public:
     [[nodiscard]] IObservable<std::string> ExpiryTimeRemaining() const;
     [[nodiscard]] IObservable<bool> PayoutsOnline() const;
     [[nodiscard]] IObservable<std::string> DisabledPayoutsDescription() const;
-    // These two tell of a payment that is under way.
+    // These two tell of a payment that is under way, or of a link that waits for a wallet.
     [[nodiscard]] IObservable<std::string> WalletsTitle() const { return TextByClaimState("_title"); }
     [[nodiscard]] IObservable<std::string> WalletsSubtitle() const { return TextByClaimState("_subtitle"); }
     [[nodiscard]] IReadableData<WalletChoice> Wallets() const { return _wallets; }
@@ -33,6 +33,7 @@ public:
 
 private:
     [[nodiscard]] IObservable<std::string> TextByClaimState(std::string keySuffix) const;
+    [[nodiscard]] std::string WalletName(const std::string& walletId) const;
     void ChooseWallets();
     [[nodiscard]] bool IsOffered(const Claim::WalletData& wallet) const;
 
