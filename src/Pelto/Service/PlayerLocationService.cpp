@@ -22,21 +22,21 @@ Engine::HttpRequest LocationRequest(const std::string& bearerToken, const PeltoC
     };
 }
 
-/// Yields nothing if the host cannot be reached, or its envelope tells of a failure.
+/// Yields nothing if the host cannot be reached or keeps refusing for a while, or its envelope tells of a failure.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
 Task<std::optional<CloudResult>> PerformFetch(std::string bearerToken, const PeltoCore& core) {
     for (int attempt = 1; attempt <= MaxAttempts; ++attempt) {
         // A token lasts an hour, and the network may have been away for longer than the given one had left.
         if (attempt > 1) bearerToken = co_await core.AuthControl().FetchBearerToken();
         const Engine::HttpResponse response = co_await Engine::Http::Send(LocationRequest(bearerToken, core));
-        if (response.result == Engine::HttpResult::ProtocolError) {
+        if (response.result == Engine::HttpResult::ProtocolError && !response.IsRefusedForNow()) {
             throw HttpException(fmt::format("Status code: {}", response.status));
         }
         if (response.result == Engine::HttpResult::Success) {
             const CloudResult result = CloudResult::Parse(response.body);
             co_return result.IsOk() ? std::optional(result) : std::nullopt;
         }
-        co_await Delay(std::chrono::milliseconds(NoConnectionHandler::GetDelayForAttempt(attempt)));
+        co_await Delay(NoConnectionHandler::DelayAfter(attempt, response.retryAfter));
     }
     co_return std::nullopt;
 }
