@@ -33,5 +33,19 @@ TEST_F(PlayerLocationServiceTest, ThreeFailuresOfAnyKindAreThreeAttemptsAndThenN
     EXPECT_THAT(Reports(), ElementsAre("IpApi failed", "IpApi failed", "IpApi failed"));
 }
 
+TEST_F(PlayerLocationServiceTest, AnAttemptWithoutAFreshTokenGoesOnToTheNextWait) {
+    // Nobody is signed in when the second attempt asks for a token, and someone is by the third.
+    World().network.SetUp(false);
+    auto lookup = PlayerLocationService::GetPlayerLocation("given", Core());
+    Advance(1);
+    SignIn();
+    World().network.SetUp(true);
+    const auto location = Await(std::move(lookup));
+    ASSERT_TRUE(location.has_value());
+    EXPECT_EQ(location->status, "success");
+    EXPECT_EQ(Requests("/getIP").size(), 2u);
+    EXPECT_THAT(Reports(), IsEmpty());
+}
+
 } // namespace
 } // namespace Orvak::Pelto
