@@ -48,13 +48,18 @@ const char* Name(Outcome outcome) {
     return "?";
 }
 
-enum class Fault { LostReply, ServerError, EmptyBody, WrongShape };
+/// A busy server (503) and one asked too often (429) did nothing with the request: they are met as a lost reply is.
+enum class Fault { LostReply, Busy, TooMany, ServerError, EmptyBody, WrongShape };
 
-constexpr std::array Faults{Fault::LostReply, Fault::ServerError, Fault::EmptyBody, Fault::WrongShape};
+constexpr std::array Faults{
+    Fault::LostReply, Fault::Busy, Fault::TooMany, Fault::ServerError, Fault::EmptyBody, Fault::WrongShape};
+constexpr std::array Repeated{Fault::LostReply, Fault::Busy, Fault::TooMany};
 
 const char* Name(Fault fault) {
     switch (fault) {
     case Fault::LostReply: return "lost reply";
+    case Fault::Busy: return "503";
+    case Fault::TooMany: return "429";
     case Fault::ServerError: return "500";
     case Fault::EmptyBody: return "empty body";
     case Fault::WrongShape: return "wrong shape";
@@ -91,10 +96,11 @@ using Balance = std::function<std::int64_t()>;
 struct Case {
     std::string_view path;
     Call call;
-    /// For a 500, an empty body and a body of the wrong shape; a lost reply is always retried unless `silent`.
+    /// For a 500, an empty body and a body of the wrong shape; a lost reply, a 503 and a 429 are always retried unless
+    /// `silent`.
     Outcome serverError, emptyBody, wrongShape;
     bool silent = false;
-    /// For a credit or a debit: a retry after a lost reply must move it as far as one clean call does.
+    /// For a credit or a debit: a retry after a lost reply or a refusal must move it as far as one clean call does.
     Balance balance;
 };
 
@@ -121,6 +127,9 @@ protected:
         Sandbox::Network& network = World().network;
         switch (fault) {
         case Fault::LostReply: return network.LoseReply(std::string(path));
+        case Fault::Busy:
+            return network.ReplyOnce(std::string(path), 503, R"({"status": 503, "msg": "Too many requests at once"})");
+        case Fault::TooMany: return network.ReplyOnce(std::string(path), 429, R"({"status": 429, "msg": "Slow down"})");
         case Fault::ServerError:
             return network.ReplyOnce(std::string(path), 500, R"({"status": 500, "msg": "Internal server error"})");
         case Fault::EmptyBody: return network.ReplyOnce(std::string(path), 200, "");
@@ -256,6 +265,9 @@ TEST_F(EndpointFaultsTest, EachSpoiledReplyEndsAsItsCallPromisesAndARepeatTakesE
             [] { return Yielded(Services().AccountService().CheckForExistingGameData()); }, Error, Error, Error},
         {"/api/v0/user/profile/nostr/npub", [] { return Ended(Services().NostrService().RefreshNostrPubkey()); },
             Ignored, Ignored, Ignored, true},
+        // It sends itself, past the request layer.
+        {"/getIP", [&core, token] { return Found(PlayerLocationService::GetPlayerLocation(token, core)); }, Fallback,
+            Fallback, Fallback},
         {"/leagues-config",
             [&core, token] { return Found(League::LeagueUtility::RequestLeaguesConfiguration(token, core)); }, Error,
             Fallback, Error},
@@ -287,19 +299,23 @@ TEST_F(EndpointFaultsTest, EachSpoiledReplyEndsAsItsCallPromisesAndARepeatTakesE
             const std::int64_t once = each.balance() - before;
             EXPECT_NE(once, 0) << "The call moves nothing, so a repeat would not show.";
 
-            const std::int64_t beforeRepeat = each.balance();
-            EXPECT_EQ(Name(Observe(each, Fault::LostReply, sent)), std::string(Name(Retry)));
-            EXPECT_EQ(each.balance() - beforeRepeat, once) << "The repeat took effect again.";
+            for (const Fault fault : Repeated) {
+                SCOPED_TRACE(Name(fault));
+                const std::int64_t beforeRepeat = each.balance();
+                EXPECT_EQ(Name(Observe(each, fault, sent)), std::string(Name(Retry)));
+                EXPECT_EQ(each.balance() - beforeRepeat, once) << "The repeat took effect more or less than once.";
+            }
         }
         for (const Fault fault : Faults) {
             SCOPED_TRACE(fmt::format("{} with a {}", each.path, Name(fault)));
-            const Outcome expected = fault == Fault::LostReply     ? (each.silent ? each.serverError : Retry)
+            const bool repeated = std::ranges::find(Repeated, fault) != Repeated.end();
+            const Outcome expected = repeated                      ? (each.silent ? each.serverError : Retry)
                                      : fault == Fault::ServerError ? each.serverError
                                      : fault == Fault::EmptyBody   ? each.emptyBody
                                                                    : each.wrongShape;
             std::size_t sent = 0;
             EXPECT_EQ(Name(Observe(each, fault, sent)), std::string(Name(expected)));
-            EXPECT_EQ(sent, fault == Fault::LostReply && !each.silent ? 2u : 1u);
+            EXPECT_EQ(sent, repeated && !each.silent ? 2u : 1u);
         }
     }
 }

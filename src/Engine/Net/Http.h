@@ -2,6 +2,7 @@
 
 #include "Base/Task.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,10 +26,17 @@ enum class HttpResult {
 };
 
 struct HttpResponse {
+    /// A server that is too busy (503) or asked too often (429) did nothing with the request, so it may be sent again.
+    [[nodiscard]] bool IsRefusedForNow() const {
+        return result == HttpResult::ProtocolError && (status == 429 || status == 503);
+    }
+
     HttpResult result = HttpResult::ConnectionError;
     int status = 0; ///< Zero without an answer.
     std::string body;
     std::string error; ///< Empty on success.
+    /// How long the server asks to be left alone, from its Retry-After, counted from the answer on the run's clock.
+    std::optional<TimeSpan> retryAfter;
 };
 
 namespace Http {

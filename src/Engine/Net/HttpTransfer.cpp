@@ -2,11 +2,30 @@
 
 #include "Base/Url.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace Orvak::Engine {
 namespace {
 
 constexpr std::size_t LargestBody = 64 << 20;
 constexpr long MostRedirects = 10;
+/// A wait beyond this is cut to it, so that no value that a server sends overflows the clock's arithmetic.
+constexpr std::int64_t LongestRetryAfterSeconds = 24 * 60 * 60;
+
+/// Retry-After holds whole seconds or an HTTP date. A date in the past asks for no wait.
+std::optional<TimeSpan> ReadRetryAfter(std::string_view value) {
+    std::int64_t seconds = 0;
+    const char* end = value.data() + value.size();
+    if (const auto read = std::from_chars(value.data(), end, seconds); read.ptr == end && read.ec == std::errc()) {
+        if (seconds < 0) return std::nullopt;
+        return std::chrono::seconds(std::min(seconds, LongestRetryAfterSeconds));
+    }
+    const std::time_t date = curl_getdate(std::string(value).c_str(), nullptr);
+    if (date == -1) return std::nullopt;
+    const TimeSpan wait = FromUnixSeconds(date) - Clock::UtcNow();
+    return std::clamp<TimeSpan>(wait, TimeSpan::zero(), std::chrono::seconds(LongestRetryAfterSeconds));
+}
 
 } // namespace
 
@@ -68,8 +87,17 @@ HttpResponse HttpTransfer::TakeResponse(CURLcode outcome) {
     }
     long status = 0;
     curl_easy_getinfo(Easy(), CURLINFO_RESPONSE_CODE, &status);
-    if (status < 400) return {HttpResult::Success, static_cast<int>(status), std::move(_body)};
-    return {HttpResult::ProtocolError, static_cast<int>(status), std::move(_body), "HTTP " + std::to_string(status)};
+    HttpResponse response{HttpResult::Success, static_cast<int>(status), std::move(_body)};
+    if (status >= 400) {
+        response.result = HttpResult::ProtocolError;
+        response.error = "HTTP " + std::to_string(status);
+    }
+    // Of the last answer, after any redirects. libcurl's own reading of it counts a date against the machine's clock.
+    if (curl_header* header = nullptr;
+        curl_easy_header(Easy(), "Retry-After", 0, CURLH_HEADER, -1, &header) == CURLHE_OK) {
+        response.retryAfter = ReadRetryAfter(header->value);
+    }
+    return response;
 }
 
 } // namespace Orvak::Engine

@@ -7,16 +7,21 @@ namespace Orvak::Pelto {
 
 Task<> NoConnectionHandler::Execute(std::function<Task<>()> callback) {
     for (int attempt = 1;; ++attempt) {
+        std::optional<TimeSpan> retryAfter;
         try {
             co_await callback();
             co_return;
-        } catch (const NetworkException&) { // NOLINT(bugprone-empty-catch)
+        } catch (const NetworkException& failure) {
             // Retried below, since a handler cannot await.
+            retryAfter = failure.RetryAfter();
         }
+        // The server's wait runs from its answer, also while the player reads the alert.
+        const DateTime serverReady = Clock::UtcNow() + ServerWait(retryAfter);
         if (attempt > MaxAutoRetries) co_await WaitForPlayer();
-        const int delay = GetDelayForAttempt(attempt);
-        OLog::Warning(fmt::format("Delaying {}", delay));
-        co_await Delay(std::chrono::milliseconds(delay));
+        const auto delay = std::chrono::ceil<std::chrono::milliseconds>(
+            std::max<TimeSpan>(std::chrono::milliseconds(GetDelayForAttempt(attempt)), serverReady - Clock::UtcNow()));
+        OLog::Warning(fmt::format("Delaying {}", delay.count()));
+        co_await Delay(delay);
     }
 }
 
@@ -35,6 +40,14 @@ int NoConnectionHandler::GetDelayForAttempt(int attempt) {
     case 2: return 1000;
     default: return 2000;
     }
+}
+
+TimeSpan NoConnectionHandler::DelayAfter(int attempt, std::optional<TimeSpan> retryAfter) {
+    return std::max<TimeSpan>(std::chrono::milliseconds(GetDelayForAttempt(attempt)), ServerWait(retryAfter));
+}
+
+TimeSpan NoConnectionHandler::ServerWait(std::optional<TimeSpan> retryAfter) {
+    return std::min(retryAfter.value_or(TimeSpan::zero()), LongestServerWait);
 }
 
 Task<> NoConnectionHandler::WaitForPlayer() {

@@ -7,10 +7,14 @@
 
 namespace Orvak::Pelto {
 
-/// The retry policy for network failures: three retries by itself, then one for each tap on Retry, without end.
+/// The retry policy for network failures, and for a server that refuses for a while: three retries by itself, then one
+/// for each tap on Retry, without end.
 class NoConnectionHandler final {
 public:
     static constexpr int MaxAutoRetries = 3;
+    /// The longest that a server's Retry-After holds a request back; a longer one is more likely a fault than a plan,
+    /// and the player would be left waiting without a word.
+    static constexpr TimeSpan LongestServerWait = std::chrono::seconds(30);
 
     /// Raised with `HasPendingRequests` whenever a call starts or stops waiting for the player.
     Event<bool> OnPendingRequestChanged;
@@ -24,8 +28,11 @@ public:
 
     /// The milliseconds to wait after the failure of that attempt, counted from 1.
     static int GetDelayForAttempt(int attempt);
+    /// The wait after the failure of that attempt when the server asked for `retryAfter`: the longer of the two.
+    static TimeSpan DelayAfter(int attempt, std::optional<TimeSpan> retryAfter);
 
 private:
+    static TimeSpan ServerWait(std::optional<TimeSpan> retryAfter);
     Task<> WaitForPlayer();
 
     std::deque<TaskSource<>> _pending;

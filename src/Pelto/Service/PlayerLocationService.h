@@ -28,7 +28,7 @@ struct IpApiResult {
 };
 
 /// Never fails: whatever goes wrong is reported and yields nothing. `bearerToken` goes with the first attempt; each
-/// attempt after a network failure fetches a token of its own.
+/// attempt after a network failure, or after a refusal for a while, fetches a token of its own.
 Task<std::optional<IpApiResult>> GetPlayerLocation(std::string bearerToken, const PeltoCore& core);
 
 } // namespace PlayerLocationService

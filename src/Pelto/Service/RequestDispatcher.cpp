@@ -75,11 +75,14 @@ Task<RequestDispatcher::RequestResult> RequestDispatcher::ExecuteWebRequest(
         request.authorization = co_await request.renewAuthorization();
         response = co_await Engine::Http::Send(MakeWebRequest(request));
     }
+    const auto failure = [&] {
+        return fmt::format("Status code: {}\n\nLocation: {}", response.status, MaskSecrets(request.uri));
+    };
+    // Whatever the caller accepts, a server that refuses for a while took no action, so the request goes again as
+    // after a lost connection.
+    if (response.IsRefusedForNow()) throw NetworkException(failure(), response.retryAfter);
     if (response.result == Engine::HttpResult::ProtocolError) {
-        if (!allowResponseCode(response.status)) {
-            throw HttpException(
-                fmt::format("Status code: {}\n\nLocation: {}", response.status, MaskSecrets(request.uri)));
-        }
+        if (!allowResponseCode(response.status)) throw HttpException(failure());
     } else if (response.result != Engine::HttpResult::Success) {
         throw NetworkException();
     }

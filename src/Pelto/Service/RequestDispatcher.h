@@ -37,13 +37,14 @@ public:
         std::string downloadedText;
     };
 
-    /// Says which statuses are results rather than an `HttpException`. It is asked only from 400 on.
+    /// Says which statuses are results rather than an `HttpException`. It is asked only from 400 on, and never about a
+    /// 429 or 503: a server that refuses for a while did nothing, so that is a `NetworkException` with its Retry-After.
     using StatusFilter = std::function<bool(std::int64_t statusCode)>;
 
     RequestDispatcher(NoConnectionHandler& noConnectionHandler, WorksInProgress& works, const PeltoConfig& config);
 
-    /// Retries network failures without limit. The busy indicator shows once an attempt has taken the delay, in
-    /// seconds.
+    /// Retries network failures and refusals for a while without limit, each no sooner than the server asked. The busy
+    /// indicator shows once an attempt has taken the delay, in seconds.
     Task<RequestResult> Execute(
         Request request, StatusFilter allowResponseCode = {}, std::string workLabel = {}, int showIndicatorDelay = 1);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Base/Time.h"
+
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -11,11 +14,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// There was no usable answer: no connection, a time-out or unreadable data.
+/// There was no usable answer: no connection, a time-out or unreadable data; or the server refused for a while, having
+/// done nothing with the request.
 class NetworkException final : public std::runtime_error {
 public:
-    explicit NetworkException(const std::string& message = "The server could not be reached.")
-        : std::runtime_error(message) {}
+    explicit NetworkException(
+        const std::string& message = "The server could not be reached.", std::optional<TimeSpan> retryAfter = {})
+        : std::runtime_error(message), _retryAfter(retryAfter) {}
+
+    /// How long a server that refused asked to be left alone, if it said.
+    [[nodiscard]] std::optional<TimeSpan> RetryAfter() const { return _retryAfter; }
+
+private:
+    std::optional<TimeSpan> _retryAfter;
 };
 
 } // namespace Orvak::Pelto

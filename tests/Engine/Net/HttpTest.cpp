@@ -1,5 +1,7 @@
 #include "Engine/Net/Http.h"
 
+#include "Base/Url.h"
+
 #include "support/RunFixture.h"
 
 #include <future>
@@ -21,6 +23,10 @@ protected:
         _server.Get("/garbled", [](auto&, httplib::Response& response) {
             response.set_header("Content-Encoding", "gzip");
             response.body = "this is not compressed at all";
+        });
+        _server.Get("/busy", [](const httplib::Request& request, httplib::Response& response) {
+            response.status = 503;
+            if (request.has_param("after")) response.set_header("Retry-After", request.get_param_value("after"));
         });
         _server.Get("/held", [this](auto&, auto&) {
             Runtime::Current().HoldIo();
@@ -66,6 +72,29 @@ TEST_F(HttpTest, ClassifiesOutcomes) {
         const HttpResponse response = Await(Http::Send(request));
         EXPECT_EQ(response.result, result) << request.url;
         EXPECT_EQ(response.status, status) << request.url;
+    }
+}
+
+TEST_F(HttpTest, AWaitThatTheServerAsksForIsReadInSecondsOrAsADateOnTheRunsClock) {
+    const auto date = [](TimeSpan fromNow) {
+        return Url::Escape(FormatTime(Clock::UtcNow() + fromNow, "%a, %d %b %Y %H:%M:%S GMT"));
+    };
+    const std::pair<std::string, std::optional<double>> cases[] = {
+        {"", std::nullopt},
+        {"?after=7", 7},
+        {"?after=0", 0},
+        {"?after=" + date(90s), 90},
+        {"?after=" + date(-1h), 0},
+        {"?after=99999999999999999999", std::nullopt},
+        {"?after=-5", std::nullopt},
+        {"?after=soon", std::nullopt},
+    };
+    for (const auto& [query, seconds] : cases) {
+        const HttpResponse response = Await(Http::Send({.url = At("/busy" + query)}));
+        EXPECT_TRUE(response.IsRefusedForNow()) << query;
+        ASSERT_EQ(response.retryAfter.has_value(), seconds.has_value()) << query;
+        // A date has whole seconds.
+        if (seconds) EXPECT_NEAR(TotalSeconds(*response.retryAfter), *seconds, 1.0) << query;
     }
 }
 

@@ -213,6 +213,43 @@ TEST_F(CashOutTest, ALostReplyIsRepeatedAndTheRepeatFollowsTheSamePayment) {
     }
 }
 
+TEST_F(CashOutTest, ARefusalForAWhileIsRepeatedAndPaysOnceEvenAfterALostReply) {
+    using Fault = std::function<void(const std::string& path)>;
+    const auto refuse = [](int status) {
+        return [status](const std::string& path) { World().network.ReplyOnce(path, status, R"({"status": 503})"); };
+    };
+    const auto lose = [](const std::string& path) { World().network.LoseReply(path); };
+    const std::pair<std::string, std::vector<Fault>> cases[] = {
+        {"503", {refuse(503)}},
+        {"429", {refuse(429)}},
+        {"a lost reply, then 503", {lose, refuse(503)}},
+        {"a lost reply, then 429", {lose, refuse(429)}},
+    };
+    int prizes = 0;
+    for (const std::string path : {AddressPath, InvoicePath, LnurlPath}) {
+        for (const auto& [name, faults] : cases) {
+            SCOPED_TRACE(path + " with " + name);
+            Documents().Remove("rewards");
+            Documents().Remove("transactions");
+            // Another prize, so that the same request is a new claim rather than a repeat of the last one.
+            AddReward(fmt::format("won-{}", ++prizes), 1h);
+            const std::size_t before = Requests(path).size();
+            for (const Fault& fault : faults) fault(path);
+            path == AddressPath ? ToAddress() : path == InvoicePath ? ToInvoice() : ToLnurl();
+            ASSERT_TRUE(PumpUntil([this] { return cashOut->ClaimState().Value() != State::NoTransaction; }, 30));
+            EXPECT_EQ(Requests(path).size() - before, faults.size() + 1);
+            EXPECT_THAT(Documents().Keys("transactions"), SizeIs(1));
+            EXPECT_EQ(TakeAlert() + FatalError(), "");
+
+            if (path == LnurlPath) ASSERT_TRUE(World().phone.sheets.Choose("Redeem"));
+            Advance(5);
+            EXPECT_EQ(cashOut->ClaimState().Value(), State::Success);
+            EXPECT_EQ(TotalPaid(), 1000);
+            EXPECT_EQ(Prizes().UnclaimedSats().Value(), 0);
+        }
+    }
+}
+
 TEST_F(CashOutTest, ARequestOutlivesItsOwnerAndKeepsOthersOut) {
     World().network.Hold(AddressPath);
     ToAddress();

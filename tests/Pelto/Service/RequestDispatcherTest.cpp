@@ -7,6 +7,9 @@
 #include "Pelto/Service/WebUtility.h"
 #include "support/SdkFixture.h"
 
+#include <httplib.h>
+#include <mutex>
+
 namespace Orvak::Pelto {
 namespace {
 
@@ -59,20 +62,84 @@ TEST_F(RequestDispatcherTest, AFailureNamesItsAddressButNoSignInSecret) {
         "Status code: 404\n\nLocation: " + Backend::Url("/nowhere?oauth_token=***&page=2&oauth_verifier=***"));
 }
 
-TEST_F(RequestDispatcherTest, RetriesThreeTimesAndThenWaitsForThePlayer) {
-    std::vector<double> attempts;
-    const Connection sent = World().network.RequestSent.Connect(
-        [&](const Sandbox::Request&) { attempts.push_back(TotalSeconds(Clock::UtcNow() - StartTime)); });
-    World().network.SetUp(false);
-    const auto call = dispatcher.Execute(Get("/ping"));
-    Advance(30);
-    EXPECT_TRUE(handler.HasPendingRequests());
+TEST_F(RequestDispatcherTest, RetriesThreeTimesAndThenWaitsForThePlayerWhetherTheNetworkIsGoneOrTheServerRefuses) {
+    // Zero stands for a lost connection.
+    for (const int status : {0, 503, 429}) {
+        SCOPED_TRACE(status);
+        const DateTime start = Clock::UtcNow();
+        std::vector<double> attempts;
+        const Connection sent = World().network.RequestSent.Connect(
+            [&](const Sandbox::Request&) { attempts.push_back(TotalSeconds(Clock::UtcNow() - start)); });
+        World().network.SetUp(status != 0);
+        for (int refusal = 0; status != 0 && refusal < 4; ++refusal)
+            World().network.ReplyOnce("/ping", status, R"({"status": 503, "msg": "Too many requests at once"})");
+        const auto call = dispatcher.Execute(Get("/ping"));
+        Advance(30);
+        EXPECT_TRUE(handler.HasPendingRequests());
 
-    World().network.SetUp(true);
-    World().network.ReplyOnce("/ping", 200, "pong");
-    handler.RetryPendingRequests();
-    EXPECT_EQ(Await(call).downloadedText, "pong");
-    EXPECT_THAT(attempts, Pointwise(DoubleNear(0.07), {0.0, 0.5, 1.5, 3.5, 32.0}));
+        World().network.SetUp(true);
+        World().network.ReplyOnce("/ping", 200, "pong");
+        handler.RetryPendingRequests();
+        EXPECT_EQ(Await(call).downloadedText, "pong");
+        EXPECT_THAT(attempts, Pointwise(DoubleNear(0.07), {0.0, 0.5, 1.5, 3.5, 32.0}));
+    }
+}
+
+TEST_F(RequestDispatcherTest, ARefusalForAWhileIsTriedAgainNoSoonerThanTheServerAsks) {
+    httplib::Server server;
+    std::vector<DateTime> arrivals;
+    std::mutex mutex;
+    std::string retryAfter;
+    server.Get("/busy", [&](const httplib::Request&, httplib::Response& response) {
+        const std::lock_guard lock(mutex);
+        arrivals.push_back(Clock::UtcNow());
+        if (arrivals.size() % 2 == 0) return;
+        response.status = 503;
+        if (!retryAfter.empty()) response.set_header("Retry-After", retryAfter);
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::jthread serving([&server] { server.listen_after_bind(); });
+    // Before the thread is joined, however the test ends.
+    const std::unique_ptr<httplib::Server, void (*)(httplib::Server*)> stopping(
+        &server, [](httplib::Server* running) { running->stop(); });
+    while (!server.is_running()) std::this_thread::yield();
+
+    const auto inSeven = [] {
+        return FormatTime(Clock::UtcNow() + std::chrono::seconds(7), "%a, %d %b %Y %H:%M:%S GMT");
+    };
+    const auto fixed = [](std::string text) { return [text] { return text; }; };
+    const std::pair<std::function<std::string()>, double> cases[] = {
+        {fixed(""), 0.5},
+        {fixed("0"), 0.5},
+        {fixed("4"), 4},
+        {inSeven, 7},
+        {fixed("3600"), TotalSeconds(NoConnectionHandler::LongestServerWait)},
+    };
+    for (const auto& [makeHeader, gap] : cases) {
+        const std::string header = makeHeader();
+        SCOPED_TRACE(header);
+        {
+            const std::lock_guard lock(mutex);
+            retryAfter = header;
+            arrivals.clear();
+        }
+        const RequestDispatcher::RequestResult result =
+            Await(dispatcher.Execute({.method = "GET", .uri = fmt::format("http://127.0.0.1:{}/busy", port)}));
+        EXPECT_EQ(result.responseCode, 200);
+        const std::lock_guard lock(mutex);
+        ASSERT_THAT(arrivals, SizeIs(2));
+        // A date has whole seconds.
+        EXPECT_NEAR(TotalSeconds(arrivals[1] - arrivals[0]), gap, header.size() > 4 ? 1.0 : 0.07);
+    }
+}
+
+TEST_F(RequestDispatcherTest, ASilentRequestTakesARefusalForAWhileAsALostConnection) {
+    for (const int status : {503, 429}) {
+        World().network.ReplyOnce("/ping", status, "");
+        EXPECT_THROW(Await(dispatcher.ExecuteSilently(Get("/ping"))), NetworkException) << status;
+    }
+    EXPECT_THAT(Requests("/ping"), SizeIs(2));
+    EXPECT_FALSE(handler.HasPendingRequests());
 }
 
 TEST_F(RequestDispatcherTest, AnAttemptAfterTheFirstAsksForItsAuthorizationAgain) {
