@@ -71,7 +71,7 @@ TEST(InstallPackagesTest, WhatIsMissingIsInstalledOrNamedWithTheOneCommandThatRo
     };
     for (const auto& c : cases) {
         const Files::TemporaryFolder folder;
-        const fs::path checkout = folder.Path() / "checkout";
+        const fs::path checkout = folder.Path() / "my checkout";
         fs::create_directories(checkout / "tools/scripts");
         fs::copy_file(source / "install-packages", checkout / "tools/scripts/install-packages");
         Files::WriteAtomic(checkout / "tools/scripts/packages.txt",
@@ -90,24 +90,37 @@ TEST(InstallPackagesTest, WhatIsMissingIsInstalledOrNamedWithTheOneCommandThatRo
         WriteScript(bin / "apt-get", fmt::format("echo apt-get \"$@\" >>'{}'", calls.string()));
         if (c.sudo != Sudo::Absent) WriteScript(bin / "sudo", FakeSudo(calls, c.sudo == Sudo::May));
 
+        // Runs a line of the shell from that folder, with nothing but the stand-ins on the path.
+        const fs::path output = folder.Path() / "output";
+        const auto run = [&](const fs::path& from, const std::string& line) {
+            Files::WriteAtomic(folder.Path() / "line", line + "\n");
+            return std::system(fmt::format("cd '{}' && env -i PATH='{}' bash '{}' </dev/null >'{}' 2>&1", from.string(),
+                bin.string(), (folder.Path() / "line").string(), output.string())
+                    .c_str());
+        };
         std::string arguments;
         for (const std::string_view group : c.groups) arguments += fmt::format(" '{}'", group);
-        const fs::path from = c.folder == "checkout" ? checkout : fs::path(c.folder);
-        const fs::path output = folder.Path() / "output";
-        const int status =
-            std::system(fmt::format("cd '{}' && env -i PATH='{}' '{}'{} </dev/null >'{}' 2>&1", from.string(),
-                bin.string(), (checkout / "tools/scripts/install-packages").string(), arguments, output.string())
-                    .c_str());
+        const int status = run(c.folder == "checkout" ? checkout : fs::path(c.folder),
+            fmt::format("'{}'{}", (checkout / "tools/scripts/install-packages").string(), arguments));
         const std::string said = Files::Read(output).value();
         const std::string trace = fmt::format("groups{}, user {}\n{}", arguments, c.user, said);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << trace;
         EXPECT_EQ(Files::Read(calls).value_or(""), c.calls) << trace;
         for (const std::string_view part : c.says) EXPECT_THAT(said, testing::HasSubstr(std::string(part))) << trace;
         if (c.says.empty()) EXPECT_EQ(said, "") << trace;
-        // A user whom nothing installs for is told the command that root runs, which works from any folder.
+        // A user whom nothing installs for is told the command that root runs, which works as it stands, from any
+        // folder, also where the checkout's path holds a space.
         if (c.user != 0 && c.status != 0) {
-            EXPECT_THAT(said, testing::HasSubstr("    " + (checkout / "tools/scripts/install-packages").string()))
-                << trace;
+            const std::string_view asked = "Have root run:\n    ";
+            const std::size_t at = said.find(asked);
+            ASSERT_NE(at, std::string::npos) << trace;
+            const std::size_t start = at + asked.size();
+            const std::string command = said.substr(start, said.find('\n', start) - start);
+            WriteScript(bin / "id", "echo 0");
+            fs::remove(calls);
+            EXPECT_EQ(run("/", command), 0) << command << "\n" << Files::Read(output).value();
+            EXPECT_THAT(Files::Read(calls).value_or(""), testing::HasSubstr(install + " velmora-absent-one"))
+                << command;
         }
         if (c.calls.find("apt-get install") == std::string::npos) {
             EXPECT_THAT(said, testing::Not(testing::HasSubstr("Installing:"))) << trace;
