@@ -22,6 +22,7 @@ struct Step {
 struct Program {
     std::string name;
     Host host;
+    std::string title; ///< What its window is called: written out here, so that a host that takes another's fails.
 
     friend void PrintTo(const Program& program, std::ostream* stream) { *stream << program.name; }
 };
@@ -47,8 +48,8 @@ void Click(const std::string& title, Vec2 position) {
     const Vec2 screen = Engine::Screen().size;
     const Vec2 window = screen / Reduction;
     const Vec2 pointer = Vec2{position.x, screen.y - position.y} / Reduction;
-    // The whole title, so that each program is found by its own name alone.
-    const std::string command = fmt::format("xdotool search --sync --onlyvisible --name '^{}$' "
+    // The whole title, so that each program is found by its own name alone, and in time or not at all.
+    const std::string command = fmt::format("timeout 60 xdotool search --sync --onlyvisible --name '^{}$' "
                                             "windowsize %1 {:.0f} {:.0f} windowfocus --sync %1 sleep 1 "
                                             "mousemove --window %1 {:.0f} {:.0f} click --window 0 1",
         title, window.x, window.y, pointer.x, pointer.y);
@@ -75,7 +76,7 @@ TEST_P(FirstRunTest, ClickingThroughTheRealWindowSignsInForGood) {
             Files::ProgramFolder().string(), program.name, data.Path().string()));
         for (const Step& step : steps) {
             ASSERT_TRUE(ReadUntil(game, step.cue)) << step.cue;
-            Click(program.host.title, step.position);
+            Click(program.title, step.position);
         }
         ASSERT_TRUE(ReadUntil(game, "Job initialize ended"));
         EXPECT_EQ(game.Stop(), 0);
@@ -85,7 +86,8 @@ TEST_P(FirstRunTest, ClickingThroughTheRealWindowSignsInForGood) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, FirstRunTest,
-    testing::Values(Program{"velmora", {}}, Program{"velmora-sample-host", Testing::SampleHost()}),
+    testing::Values(
+        Program{"velmora", {}, "Velmora"}, Program{"velmora-sample-host", Testing::SampleHost(), "Pelto Sample Host"}),
     [](const auto& info) { return info.param.name == "velmora" ? "Game" : "SampleHost"; });
 
 } // namespace

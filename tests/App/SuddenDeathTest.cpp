@@ -143,8 +143,14 @@ struct Activity {
     int kills = 0;
 };
 
+/// The line that includes a journey. Its path is quoted, since a checkout's folder may hold spaces or quotes.
 std::string Journey(std::string_view name) {
-    return "include " + (Files::ProgramFolder() / "journeys" / name).string() + '\n';
+    std::string quoted;
+    for (const char c : (Files::ProgramFolder() / "journeys" / name).string()) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return "include \"" + quoted + "\"\n";
 }
 
 /// Another prize for the player to cash out, for each attempt.

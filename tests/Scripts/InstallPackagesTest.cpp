@@ -15,70 +15,114 @@ void WriteScript(const fs::path& path, std::string_view body) {
     fs::permissions(path, fs::perms::owner_all);
 }
 
+enum class Sudo { Absent, Asks, May };
+
+/// A sudo that writes down how it was called. It prompts unless given `-n`, with which it refuses everything when
+/// it `may` not be used without a password, as a real one does.
+std::string FakeSudo(const fs::path& calls, bool may) {
+    return fmt::format("echo sudo \"$@\" >>'{}'\n"
+                       "[ \"$1\" = -n ] || {{ echo '[sudo] password:' >&2; exit 1; }}\n"
+                       "shift\n"
+                       "{}"
+                       "[ \"$1\" = true ] && exit 0\n"
+                       "exec \"$@\"",
+        calls.string(), may ? "" : "echo 'sudo: a password is required' >&2; exit 1\n");
+}
+
 /// Runs a copy of the script that installs packages, beside a list of its own, with stand-ins for the commands that
-/// would change the machine: `id` says who runs it, and `sudo` and `apt-get` only write down how they were called. The
-/// path holds nothing else, so a machine's own sudo is never found.
+/// would read or change the machine: `id` says who runs it, `dpkg-query` knows every package but the absent ones, and
+/// `sudo` and `apt-get` write down how they were called. The path holds nothing else, so a machine's own sudo is
+/// never found.
 TEST(InstallPackagesTest, WhatIsMissingIsInstalledOrNamedWithTheOneCommandThatRootRuns) {
     const auto source = fs::canonical(Files::ProgramFolder() / "assets").parent_path() / "tools/scripts";
+    const std::string install = "apt-get install -y -qq --no-install-recommends";
     const struct {
-        std::string_view groups;
+        std::vector<std::string_view> groups;
         int user;
-        bool hasSudo;
+        Sudo sudo;
         std::string_view folder; ///< Where it is run from: as a user would, or from root's home after `su -`.
         int status;
-        std::string_view calls; ///< What the stand-ins were asked, one line each.
+        std::string calls; ///< What the stand-ins were asked, one line each.
         std::vector<std::string_view> says;
     } cases[] = {
-        {"build", 1000, false, "checkout", 1, "",
-            {"missing: velmora-absent-one\n", "no sudo", "install-packages build\n"}},
-        {"build test", 1000, false, "/", 1, "",
+        {{"build"}, 1000, Sudo::Absent, "checkout", 1, "",
+            {"missing: velmora-absent-one\n", "there is no sudo", "install-packages build\n"}},
+        {{"build", "test"}, 1000, Sudo::Absent, "/", 1, "",
             {"missing: velmora-absent-one velmora-absent-two\n", "install-packages build test\n"}},
-        {"build", 1000, true, "checkout", 0,
-            "sudo apt-get update -qq\nsudo apt-get install -y -qq --no-install-recommends velmora-absent-one\n",
+        {{"build"}, 1000, Sudo::Asks, "checkout", 1, "sudo -n true\n",
+            {"missing: velmora-absent-one\n", "without a password", "install-packages build\n"}},
+        {{"build"}, 1000, Sudo::May, "checkout", 0,
+            "sudo -n true\nsudo -n apt-get update -qq\napt-get update -qq\nsudo -n env "
+            "DEBIAN_FRONTEND=noninteractive " +
+                install + " velmora-absent-one\n" + install + " velmora-absent-one\n",
             {"Installing: velmora-absent-one\n"}},
-        {"build test", 0, false, "/", 0,
-            "apt-get update -qq\napt-get install -y -qq --no-install-recommends velmora-absent-one "
-            "velmora-absent-two\n",
+        {{"build", "test"}, 0, Sudo::Asks, "/", 0,
+            "apt-get update -qq\n" + install + " velmora-absent-one velmora-absent-two\n",
             {"Installing: velmora-absent-one velmora-absent-two\n"}},
-        {"present", 1000, false, "/", 0, "", {}},
-        {"builds", 0, true, "/", 1, "", {"no group named: builds"}},
-        {"", 0, true, "checkout", 1, "", {"no group named"}},
+        {{"present"}, 1000, Sudo::Asks, "/", 0, "", {}},
+        {{"build", "tset"}, 0, Sudo::May, "/", 1, "", {"no group named: tset\n"}},
+        {{"builds"}, 0, Sudo::May, "/", 1, "", {"no group named: builds\n"}},
+        // Names that a pattern would match, though no group is named so.
+        {{".*"}, 0, Sudo::May, "checkout", 1, "", {"no group named: .*\n"}},
+        {{"build|test"}, 0, Sudo::May, "/", 1, "", {"no group named: build|test\n"}},
+        {{"buil"}, 0, Sudo::May, "/", 1, "", {"no group named: buil\n"}},
+        {{"#"}, 0, Sudo::May, "/", 1, "", {"no group named: #\n"}},
+        {{}, 0, Sudo::May, "checkout", 1, "", {"Name the groups"}},
     };
     for (const auto& c : cases) {
         const Files::TemporaryFolder folder;
-        const fs::path checkout = folder.Path() / "checkout";
+        const fs::path checkout = folder.Path() / "my checkout";
         fs::create_directories(checkout / "tools/scripts");
         fs::copy_file(source / "install-packages", checkout / "tools/scripts/install-packages");
-        // Packages that no machine has, and one that every Debian has.
         Files::WriteAtomic(checkout / "tools/scripts/packages.txt",
-            "build bash velmora-absent-one\ntest velmora-absent-two\npresent bash coreutils\n");
+            "# Each line starts with its group.\nbuild bash velmora-absent-one\ntest velmora-absent-two\n"
+            "present bash coreutils\n");
 
         const fs::path bin = folder.Path() / "bin";
         fs::create_directory(bin);
-        for (const char* tool : {"bash", "cat", "dirname", "dpkg-query", "env", "grep", "realpath", "sed", "tr"}) {
+        for (const char* tool : {"awk", "bash", "dirname", "env", "grep", "realpath"}) {
             const std::string found = fmt::format("/usr/bin/{}", tool);
             fs::create_symlink(fs::exists(found) ? found : fmt::format("/bin/{}", tool), bin / tool);
         }
         const fs::path calls = folder.Path() / "calls";
         WriteScript(bin / "id", fmt::format("echo {}", c.user));
+        WriteScript(bin / "dpkg-query", "case \"${@: -1}\" in velmora-absent-*) exit 1;; *) echo installed;; esac");
         WriteScript(bin / "apt-get", fmt::format("echo apt-get \"$@\" >>'{}'", calls.string()));
-        if (c.hasSudo) WriteScript(bin / "sudo", fmt::format("echo -n 'sudo ' >>'{}'\nexec \"$@\"", calls.string()));
+        if (c.sudo != Sudo::Absent) WriteScript(bin / "sudo", FakeSudo(calls, c.sudo == Sudo::May));
 
-        const fs::path from = c.folder == "checkout" ? checkout : fs::path(c.folder);
+        // Runs a line of the shell from that folder, with nothing but the stand-ins on the path.
         const fs::path output = folder.Path() / "output";
-        const int status = std::system(fmt::format("cd '{}' && env -i PATH='{}' '{}' {} >'{}' 2>&1", from.string(),
-            bin.string(), (checkout / "tools/scripts/install-packages").string(), c.groups, output.string())
-                .c_str());
+        const auto run = [&](const fs::path& from, const std::string& line) {
+            Files::WriteAtomic(folder.Path() / "line", line + "\n");
+            return std::system(fmt::format("cd '{}' && env -i PATH='{}' bash '{}' </dev/null >'{}' 2>&1", from.string(),
+                bin.string(), (folder.Path() / "line").string(), output.string())
+                    .c_str());
+        };
+        std::string arguments;
+        for (const std::string_view group : c.groups) arguments += fmt::format(" '{}'", group);
+        const int status = run(c.folder == "checkout" ? checkout : fs::path(c.folder),
+            fmt::format("'{}'{}", (checkout / "tools/scripts/install-packages").string(), arguments));
         const std::string said = Files::Read(output).value();
-        const std::string trace = fmt::format("groups \"{}\", user {}\n{}", c.groups, c.user, said);
+        const std::string trace = fmt::format("groups{}, user {}\n{}", arguments, c.user, said);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << trace;
         EXPECT_EQ(Files::Read(calls).value_or(""), c.calls) << trace;
         for (const std::string_view part : c.says) EXPECT_THAT(said, testing::HasSubstr(std::string(part))) << trace;
         if (c.says.empty()) EXPECT_EQ(said, "") << trace;
-        // The command that it names for root works from any folder.
-        if (!c.hasSudo && c.user != 0 && c.status != 0) {
-            EXPECT_THAT(said, testing::HasSubstr("    " + (checkout / "tools/scripts/install-packages").string()))
-                << trace;
+        // A user whom nothing installs for is told the command that root runs, which works as it stands, from any
+        // folder, also where the checkout's path holds a space.
+        if (c.user != 0 && c.status != 0) {
+            const std::string_view asked = "Have root run:\n    ";
+            const std::size_t at = said.find(asked);
+            ASSERT_NE(at, std::string::npos) << trace;
+            const std::size_t start = at + asked.size();
+            const std::string command = said.substr(start, said.find('\n', start) - start);
+            WriteScript(bin / "id", "echo 0");
+            fs::remove(calls);
+            EXPECT_EQ(run("/", command), 0) << command << "\n" << Files::Read(output).value();
+            EXPECT_THAT(Files::Read(calls).value_or(""), testing::HasSubstr(install + " velmora-absent-one"))
+                << command;
+        }
+        if (c.calls.find("apt-get install") == std::string::npos) {
             EXPECT_THAT(said, testing::Not(testing::HasSubstr("Installing:"))) << trace;
         }
     }

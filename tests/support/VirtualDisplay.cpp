@@ -5,7 +5,9 @@
 
 namespace Orvak::Testing {
 
-VirtualDisplay::VirtualDisplay() : _server("Xvfb -displayfd 1 -screen 0 1280x1024x24 -noreset") {
+// Only the abstract socket: a socket in the file system would make /tmp/.X11-unix, which outlives the tests and is
+// owned by whoever ran them first.
+VirtualDisplay::VirtualDisplay() : _server("Xvfb -displayfd 1 -nolisten unix -screen 0 1280x1024x24 -noreset") {
     const auto number = _server.ReadLine();
     if (!number) throw std::runtime_error("Xvfb did not start.");
     setenv("DISPLAY", (":" + *number).c_str(), 1);

@@ -4,7 +4,7 @@
 
 namespace Orvak::Testing {
 
-/// An X server of the test's own, which is the display for as long as it lives.
+/// An X server of the test's own, which is the display for as long as it lives. It leaves nothing behind.
 class VirtualDisplay final {
 public:
     VirtualDisplay();

@@ -77,7 +77,8 @@ void RunBackground(Amount amount, const std::filesystem::path& data) {
     const auto game = Files::ProgramFolder() / "velmora";
     if (!std::filesystem::exists(game)) throw std::runtime_error("There is no " + game.string());
 
-    Child display("Xvfb -displayfd 1 -screen 0 1920x1080x24 -noreset 2>/dev/null");
+    // Only the abstract socket, so that the display leaves no /tmp/.X11-unix behind.
+    Child display("Xvfb -displayfd 1 -nolisten unix -screen 0 1920x1080x24 -noreset 2>/dev/null");
     const auto number = display.ReadLine();
     if (!number) throw std::runtime_error("Xvfb did not start.");
     setenv("DISPLAY", (":" + *number).c_str(), 1);

@@ -2,8 +2,10 @@
 
 #include "Base/Text.h"
 #include "Pelto/Analytics/AnalyticsManager.h"
+#include "Pelto/Iap/IapService.h"
 #include "Pelto/Localization/PeltoStrings.h"
 #include "Pelto/PeltoCore.h"
+#include "Pelto/PeltoServices.h"
 #include "Pelto/UI/Arcade/ArcadeFactoryStack.h"
 #include "Pelto/UI/Popups/CommonAlertPopupController.h"
 #include "Pelto/UI/Popups/PopupWidgets.h"
@@ -28,6 +30,18 @@ void OpenShopAlert(UI::Arcade::ArcadeFactoryStack& factoryStack, PeltoCore& core
 } // namespace
 
 void EsportsPopupUtility::OpenOutOfCubesPopup(UI::Arcade::ArcadeFactoryStack& factoryStack, PeltoCore& core) {
+    if (!factoryStack.Services().IapService().SellsCubes()) {
+        // A store that sells no cubes would only show the balance, so the alert says where cubes come from instead.
+        const CommonAlertData alert{
+            .Title = Tr("avatar_profile.popup.go_shop"),
+            .Description = Tr("avatar_profile.popup.no_cubes_for_sale"),
+            .PrimaryButtonTitle = Tr("avatar_profile.popup.ok"),
+        };
+        const Engine::Sprite pile = Engine::Sprite::Load("Images/Shop/img_cube_pile");
+        UI::Popups::ShowAlert(
+            core.PopupsStack(), alert, std::make_shared<UI::Popups::ImagePopupWidgetController>(pile));
+        return;
+    }
     CommonAlertData texts{
         .Title = Tr("avatar_profile.popup.go_shop"),
         .Description = Tr("avatar_profile.popup.need_more_cubes"),

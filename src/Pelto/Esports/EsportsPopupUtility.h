@@ -19,7 +19,7 @@ class PopupWidgetControllerBase;
 /// The alerts that go with the bank.
 namespace Orvak::Pelto::Esports::EsportsPopupUtility {
 
-/// Offers the way to the store.
+/// Offers the way to the store, or says where cubes come from in a game whose store sells none.
 void OpenOutOfCubesPopup(UI::Arcade::ArcadeFactoryStack& factoryStack, PeltoCore& core);
 /// Says where bolts come from, since no store sells them.
 void OpenOutOfBoltsPopup(UI::Arcade::ArcadeFactoryStack& factoryStack, PeltoCore& core);

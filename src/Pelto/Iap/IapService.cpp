@@ -2,6 +2,8 @@
 
 #include "Pelto/Iap/NullPlugins.h"
 
+#include <algorithm>
+
 namespace Orvak::Pelto {
 
 namespace {
@@ -49,6 +51,12 @@ void IapService::LoadConsumableProducts(const Dynamic& products) {
     const auto records = products.IsNull() ? std::vector<DataObject>() : DataObject::CreateFromList(products);
     _consumableProducts.clear();
     for (const DataObject& record : records) _consumableProducts.push_back({record});
+}
+
+bool IapService::SellsCubes() const {
+    return std::ranges::any_of(_shopPlugin->StoreConsumableItems(), [this](const std::string& productId) {
+        return dynamic_cast<const IShopPlugin::CubeBundleMetadata*>(_shopPlugin->DisplayMetadata(productId).get());
+    });
 }
 
 std::optional<ConsumableProduct> IapService::GetConsumableProductData(const std::string& productId) const {

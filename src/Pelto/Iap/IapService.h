@@ -24,6 +24,9 @@ public:
     IReadableData<bool> CanRestorePurchases() const { return _canRestorePurchases; }
     bool HasCustomerInfo() const { return _iapPlugin->HasCustomerInfo(); }
     IShopPlugin& ShopPlugin() const { return *_shopPlugin; }
+    /// Whether the game's catalogue lists a cube bundle. It is known from the start, before any price arrives; a game
+    /// that sells none has no store to send a player who is short of cubes to.
+    bool SellsCubes() const;
 
     // Each can be set once.
     void SetShopPlugin(std::shared_ptr<IShopPlugin> plugin);

@@ -1,5 +1,6 @@
 #include "Engine/Graphics/Window.h"
-
+#include "Base/Files.h"
+#include "Base/Text.h"
 #include "support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,18 @@ std::map<Kind, WindowEvent> Perform(Window& window, std::string_view actions, Ki
         for (const WindowEvent& event : window.PollEvents()) events[event.kind] = event;
     }
     return events;
+}
+
+/// The tests' display is reached by a socket that lives only as long as it does, so that no run leaves a folder of
+/// sockets in the machine's temporary folder for another user to find.
+TEST(VirtualDisplayTest, ListensOnNothingThatOutlivesIt) {
+    const Testing::VirtualDisplay display;
+    const std::string number = std::string(std::getenv("DISPLAY")).substr(1);
+    const std::string socket = "/tmp/.X11-unix/X" + number + "\n";
+    const std::string sockets = Files::Read("/proc/net/unix").value();
+    EXPECT_TRUE(Text::Contains(sockets, " @" + socket));
+    EXPECT_FALSE(Text::Contains(sockets, " " + socket));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/.X" + number + "-lock"));
 }
 
 TEST(WindowTest, TheMouseIsTheFingerOnAScreenFittedIntoTheResizedWindow) {

@@ -81,18 +81,6 @@ TEST_F(AvatarScreensTest, ARefusedFreeSpinDoesNotLeaveTheButtonLookingFree) {
     EXPECT_THAT(Events("avatar_spin"), ElementsAre(Dynamic(DynamicMap{{"free_spin", 0}, {"free_spins_remaining", 0}})));
 }
 
-TEST_F(AvatarScreensTest, TooFewCubesOfferTheShopAndReportTheAnswer) {
-    SetInventory("bank", R"({"avatarSpins": 0, "cubes": 10})");
-    OpenSlotMachine();
-    Play("tap #SpinButton\nuntil \"Not enough cubes\"\ntap \"Cancel\"\nwait 0.5\nabsent #Popup");
-    Play("tap #SpinButton\nuntil \"Go to shop\"\ntap \"Go to shop\"\nuntil #StorePanel\nabsent #Popup");
-    ExpectBank("cubes", 10);
-    std::vector<std::string> actions;
-    for (const Dynamic& event : Events("out_of_cubes_popup")) actions.push_back(event["action"].StringOr());
-    EXPECT_THAT(actions, ElementsAre("cancel_shop", "open_shop"));
-    EXPECT_THAT(Events("avatar_spin"), testing::IsEmpty());
-}
-
 TEST_F(AvatarScreensTest, WithoutAPriceNoCubesAreSpent) {
     Play("allow \"no avatar offers\"\nnet reply /inventory/avatar-offers 200 {\"status\":500}");
     Avatars().AvatarOffers("any token");

@@ -41,10 +41,12 @@ void AvatarProfilePanel::Build() {
 
 Ui::Node AvatarProfilePanel::Portrait() {
     const auto share = [this] { Controller().ShareAvatarTapped(_shareButton->Position()); };
-    const auto getCubes = Call(&AvatarProfilePanelController::GetCubesTapped);
+    const Ui::Node getCubes = RoundAction(Ui::Image{.sprite = Theme::Emblem::Cube}.Size(26), "avatar_profile.get_cubes",
+        Call(&AvatarProfilePanelController::GetCubesTapped))
+                                  .Ref(&_getCubesButton);
     const Ui::Nodes row{
-        RoundAction(Ui::Image{.sprite = Theme::Emblem::Cube}.Size(26), "avatar_profile.get_cubes", getCubes)
-            .Ref(&_getCubesButton),
+        // A slot of its own keeps the avatar in the middle where the button is left out.
+        Ui::Box{.children = {getCubes}}.Width(64).Ref(&_getCubesSlot),
         UnknownAvatar().Size(PortraitSize).Ref(&_unknownAvatar),
         AvatarPicture(&_avatarRenderer).Size(PortraitSize),
         RoundAction(Theme::Icon("Share"), "avatar_profile.share", share).Ref(&_shareButton),
@@ -61,7 +63,8 @@ void AvatarProfilePanel::BindContents() {
     BindInactive(_unknownAvatar, avatarIsSet);
     BindActive(_avatarRenderer, avatarIsSet);
     BindActive(_shareButton, avatarIsSet);
-    BindActive(_getCubesButton, avatarIsSet);
+    BindActive(_getCubesSlot, avatarIsSet);
+    BindActive(_getCubesButton, Controller().ShowGetCubes());
 }
 
 } // namespace Orvak::Pelto::Avatar

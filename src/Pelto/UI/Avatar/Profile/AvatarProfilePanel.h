@@ -20,6 +20,7 @@ private:
     AvatarRendererRef _avatarRenderer;
     Ui::ObjectRef _unknownAvatar;
     Ui::ObjectRef _shareButton;
+    Ui::ObjectRef _getCubesSlot;
     Ui::ObjectRef _getCubesButton;
     Engine::Handle<UI::Arcade::TabBar> _tabBar;
     Engine::Handle<UI::Arcade::TabPageStack> _tabPageStack;

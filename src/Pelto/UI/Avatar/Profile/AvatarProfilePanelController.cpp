@@ -3,6 +3,7 @@
 #include "Pelto/Analytics/AnalyticsManager.h"
 #include "Pelto/Avatar/AvatarService.h"
 #include "Pelto/Core/PeltoConfig.h"
+#include "Pelto/Iap/IapService.h"
 #include "Pelto/Localization/PeltoStrings.h"
 #include "Pelto/PeltoCore.h"
 #include "Pelto/PeltoServices.h"
@@ -57,6 +58,11 @@ std::string AvatarProfilePanelController::ActivePageName() const {
 
 IReadableData<bool> AvatarProfilePanelController::AvatarIsSet() const {
     return Services().AvatarService().AvatarIsSet();
+}
+
+IReadableData<bool> AvatarProfilePanelController::ShowGetCubes() const {
+    const bool sellsCubes = Services().IapService().SellsCubes();
+    return AvatarIsSet().Map([sellsCubes](bool avatarIsSet) { return avatarIsSet && sellsCubes; });
 }
 
 void AvatarProfilePanelController::ShareAvatarTapped(Vec2 tapPosition) const {

@@ -28,6 +28,8 @@ public:
     [[nodiscard]] const std::shared_ptr<AvatarBodyRendererController>& Renderer() const { return _renderer; }
     [[nodiscard]] const std::shared_ptr<UI::Arcade::TabBarController>& TabBar() const { return _tabBar; }
     [[nodiscard]] IReadableData<bool> AvatarIsSet() const;
+    /// Whether the way to the store is offered beside the avatar: not in a game whose store sells no cubes.
+    [[nodiscard]] IReadableData<bool> ShowGetCubes() const;
 
     void ShareAvatarTapped(Vec2 tapPosition) const;
     void GetCubesTapped() const { Stack().OpenStorePanel(); }
