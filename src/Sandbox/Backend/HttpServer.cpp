@@ -2,6 +2,7 @@
 
 #include "Base/Runtime.h"
 #include "Base/Text.h"
+#include "Sandbox/Backend/Body.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -15,7 +16,6 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <set>
-#include <sys/mman.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -28,7 +28,7 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr std::size_t MaxBodySize = 1 << 20;
+constexpr std::size_t MaxBodySize = Body::Longest;
 /// A body may take this much on its own; what bodies take beyond it comes out of one budget for all connections, so
 /// that many large bodies sent at once hold no more than this. The game's bodies take a few kilobytes.
 constexpr std::size_t SmallBody = 64 * 1024;
@@ -72,48 +72,6 @@ struct Exchange {
     MHD_Connection* connection;
     bool isAnswered = false;
     std::optional<Reply> reply;
-};
-
-/// A body as it arrives, in pages of its own, which hold only what its bytes have reached and go back to the system as
-/// soon as it ends, whatever else the allocator keeps for reuse.
-class Body final {
-public:
-    Body() = default;
-    Body(Body&& other) noexcept : _bytes(std::exchange(other._bytes, nullptr)), _size(std::exchange(other._size, 0)) {}
-    Body& operator=(Body&& other) noexcept {
-        std::swap(_bytes, other._bytes);
-        std::swap(_size, other._size);
-        return *this;
-    }
-    ~Body() {
-        if (_bytes) ::munmap(_bytes, MaxBodySize);
-    }
-
-    /// The memory that a body of that many bytes takes.
-    static std::size_t Room(std::size_t size) {
-        const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-        return (size + page - 1) / page * page;
-    }
-
-    /// Within the limit. False if the system has no room.
-    bool Append(const char* bytes, std::size_t size) {
-        if (!_bytes) {
-            void* pages = ::mmap(
-                nullptr, MaxBodySize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-            if (pages == MAP_FAILED) return false;
-            _bytes = static_cast<char*>(pages);
-        }
-        std::memcpy(_bytes + _size, bytes, size);
-        _size += size;
-        return true;
-    }
-
-    [[nodiscard]] std::size_t Size() const { return _size; }
-    [[nodiscard]] std::string_view Text() const { return {_bytes, _size}; }
-
-private:
-    char* _bytes = nullptr;
-    std::size_t _size = 0;
 };
 
 /// One request on a connection.
