@@ -26,6 +26,7 @@ std::size_t Body::Room(std::size_t size) {
 }
 
 bool Body::Append(const char* bytes, std::size_t size) {
+    if (size > Longest - _size) return false;
     if (!_bytes) {
         void* pages =
             ::mmap(nullptr, Longest, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);

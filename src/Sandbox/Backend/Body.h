@@ -20,7 +20,7 @@ public:
     /// The memory that a body of that many bytes takes.
     static std::size_t Room(std::size_t size);
 
-    /// Within the limit. False if the system has no room.
+    /// False, with nothing added, if the bytes would take the body past `Longest` or the system has no room.
     bool Append(const char* bytes, std::size_t size);
 
     [[nodiscard]] std::size_t Size() const { return _size; }
