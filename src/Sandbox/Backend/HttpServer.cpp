@@ -155,14 +155,34 @@ std::optional<std::uint64_t> AnnouncedLength(MHD_Connection* connection) {
     return length;
 }
 
+/// Where the daemon keeps one header's name, and where what it reads as the value ends.
+struct HeaderLine {
+    const char* name;
+    const char* valueEnd;
+};
+
+/// The daemon leaves the head where it arrived, with each line's CR and LF made NULs, and reads every value up to its
+/// first NUL, so a NUL inside a value hides the rest of its line from every reader here. Each value must therefore end
+/// where its line does: two bytes before the next name, and the last four bytes before the head ends, its own line's
+/// and the empty line's. A line that ends in a bare LF or folds onto the next one fails this too, and no client sends
+/// either.
+bool HidesBytes(const std::vector<HeaderLine>& lines, const char* headEnd) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const char* next = i + 1 < lines.size() ? lines[i + 1].name : headEnd - 2;
+        if (lines[i].valueEnd + 2 != next) return true;
+    }
+    return false;
+}
+
 /// HTTP asks that a request whose length could be read in more than one way be refused and its connection closed,
 /// since whatever passes it on could read it otherwise. The daemon refuses a length that is no number; this is the
-/// rest. Zero if the request is sound.
-int FramingFault(MHD_Connection* connection, const Call& call) {
+/// rest, and a NUL in a header, which this server would read otherwise than another. `head` is where the daemon keeps
+/// the request's head, which begins with its method. Zero if the request is sound.
+int FramingFault(MHD_Connection* connection, const Call& call, const char* head) {
     struct Heads {
         std::set<std::string> lengths;
         std::vector<std::string> encodings;
-        bool hasNul = false;
+        std::vector<HeaderLine> lines;
     } heads;
     MHD_get_connection_values_n(
         connection, MHD_HEADER_KIND,
@@ -170,15 +190,16 @@ int FramingFault(MHD_Connection* connection, const Call& call) {
             std::size_t valueSize) {
             auto& heads = *static_cast<Heads*>(into);
             const std::string_view text(value ? value : "", value ? valueSize : 0);
-            const std::string_view nul("\0", 1);
-            heads.hasNul = heads.hasNul || Text::Contains(text, nul) || Text::Contains({name, nameSize}, nul);
+            heads.lines.push_back({name, text.data() + text.size()});
             const std::string key = Text::ToLower(std::string_view(name, nameSize));
             if (key == "content-length") heads.lengths.emplace(text);
             if (key == "transfer-encoding") heads.encodings.push_back(Text::ToLower(text));
             return MHD_YES;
         },
         &heads);
-    if (call.hasNul || heads.hasNul || heads.lengths.size() > 1) return MHD_HTTP_BAD_REQUEST;
+    const auto* size = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
+    const bool isCut = !size || HidesBytes(heads.lines, head + size->header_size);
+    if (call.hasNul || isCut || heads.lengths.size() > 1) return MHD_HTTP_BAD_REQUEST;
     if (heads.encodings.empty()) return 0;
     if (!heads.lengths.empty() || heads.encodings.size() > 1) return MHD_HTTP_BAD_REQUEST;
     // Bodies come whole or in chunks; no client of the game compresses them.
@@ -364,7 +385,7 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
         if (!std::exchange(call->isStarted, true)) {
             if (CountHeaders(connection) > MaxHeaders)
                 return SendRefusal(connection, MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "Too many headers");
-            if (const int fault = FramingFault(connection, *call)) {
+            if (const int fault = FramingFault(connection, *call, method)) {
                 return SendRefusal(connection, fault,
                     fault == MHD_HTTP_NOT_IMPLEMENTED ? "Bodies come whole or in chunks" : "Malformed request");
             }

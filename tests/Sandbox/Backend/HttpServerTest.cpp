@@ -18,6 +18,7 @@ namespace {
 
 using namespace testing;
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 
 /// A client that writes whatever bytes it likes, as an attacker on the same machine could.
 class RawConnection final {
@@ -345,7 +346,13 @@ const Malformed MalformedRequests[] = {
     {"chunks twice", PostHead + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
     {"an unknown coding", PostHead + "Transfer-Encoding: xchunked\r\n\r\n{\"a\":1}", 501},
     {"a coding besides chunks", PostHead + "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", 501},
+    {"a NUL inside a header's value", PostHead + "Authorization: Bearer a.b.c\0junk\r\nX-A: b\r\n\r\n"s, 400},
+    {"a NUL at the end of a header's value", PostHead + "X-A: b\0\r\nX-B: c\r\n\r\n"s, 400},
+    {"a NUL at the end of the last header's value", PostHead + "X-A: b\0\r\n\r\n"s, 400},
+    {"a line that ends in a bare LF", PostHead + "X-A: b\nX-B: c\r\n\r\n", 400},
+    {"a folded header", PostHead + "X-A: b\r\n c\r\n\r\n", 400},
     {"the sound twin", PostHead + "Content-Length: 7\r\nContent-Length: 7\r\nX-A: b\r\n\r\n{\"a\":1}", 200},
+    {"headers with empty values and spaces", PostHead + "X-A:\r\nX-B: \r\nX-C:c  \r\nX-D: d\r\n\r\n", 200},
 };
 
 TEST_F(HttpServerTest, MalformedRequestsGetOneAnswerAtOnceAndTheConnectionCloses) {
