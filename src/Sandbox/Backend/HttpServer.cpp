@@ -480,10 +480,8 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
         // would not see it go.
         epoll_event hangUp{.events = EPOLLRDHUP, .data = {.u64 = exchange->id}};
         ::epoll_ctl(hangUps, EPOLL_CTL_ADD, socket, &hangUp);
-        (isVouchedFor           ? queues.vouchedFor
-            : pending.share > 0 ? queues.large
-                                : queues.small)
-            .push_back(std::move(pending));
+        std::deque<Pending>& calls = isVouchedFor ? queues.vouchedFor : pending.share > 0 ? queues.large : queues.small;
+        calls.push_back(std::move(pending));
         if (!std::exchange(isServing, true)) runtime.Post([core = shared_from_this()] { core->Serve(); });
         return MHD_YES;
     }
