@@ -34,10 +34,12 @@ World& World::Current() {
 World::World(const Settings& settings)
     : state(Runtime::Current().DataFolder()),
       accounts(state),
-      _server([this](Request request, HttpServer::Respond respond) {
-          network.Carry(std::move(request), std::move(respond),
-              [this](Request arrived) { return backend.Handle(std::move(arrived)); });
-      }),
+      _server(
+          [this](Request request, HttpServer::Respond respond) {
+              network.Carry(std::move(request), std::move(respond),
+                  [this](Request arrived) { return backend.Handle(std::move(arrived)); });
+          },
+          [this](const Request& request) { return accounts.IssuedIdToken(request.BearerToken()); }),
       backend(state, accounts, Registration::Load(), _server.Address()),
       cloud(state, accounts, network),
       phone(backend, network, settings),

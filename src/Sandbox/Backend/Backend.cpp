@@ -89,10 +89,7 @@ Reply Backend::Dispatch(Request& request) {
 }
 
 void Backend::Authenticate(Request& request) const {
-    constexpr std::string_view Scheme = "Bearer ";
-    const std::string header = request.Header("authorization");
-    const auto userId =
-        header.starts_with(Scheme) ? accounts.VerifyIdToken(header.substr(Scheme.size())) : std::nullopt;
+    const auto userId = accounts.VerifyIdToken(request.BearerToken());
     if (!userId) Refuse(401, "Unauthorized");
     request.userId = *userId;
 }

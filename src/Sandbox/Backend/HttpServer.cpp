@@ -2,20 +2,22 @@
 
 #include "Base/Runtime.h"
 #include "Base/Text.h"
+#include "Sandbox/Backend/Body.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <chrono>
-#include <condition_variable>
 #include <deque>
 #include <microhttpd.h>
 #include <mutex>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <set>
-#include <sys/mman.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -28,7 +30,7 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr std::size_t MaxBodySize = 1 << 20;
+constexpr std::size_t MaxBodySize = Body::Longest;
 /// A body may take this much on its own; what bodies take beyond it comes out of one budget for all connections, so
 /// that many large bodies sent at once hold no more than this. The game's bodies take a few kilobytes.
 constexpr std::size_t SmallBody = 64 * 1024;
@@ -56,6 +58,8 @@ constexpr auto SliceOfFrame = std::chrono::milliseconds(4);
 /// enough that the main thread works through them within a second, as each of the game's requests takes a fraction of
 /// a millisecond.
 constexpr std::size_t MostWaiting = 192;
+/// Places of their own for the requests that only the game can send, which no flood from elsewhere can take.
+constexpr std::size_t MostVouchedFor = 64;
 
 using Answer = MHD_Result;
 
@@ -70,50 +74,11 @@ struct Link {
 /// What the main thread answers to a request.
 struct Exchange {
     MHD_Connection* connection;
+    MHD_socket socket;
+    /// Names it to the watch on hang-ups, where a socket's number may already be another connection's.
+    std::uint64_t id;
     bool isAnswered = false;
     std::optional<Reply> reply;
-};
-
-/// A body as it arrives, in pages of its own, which hold only what its bytes have reached and go back to the system as
-/// soon as it ends, whatever else the allocator keeps for reuse.
-class Body final {
-public:
-    Body() = default;
-    Body(Body&& other) noexcept : _bytes(std::exchange(other._bytes, nullptr)), _size(std::exchange(other._size, 0)) {}
-    Body& operator=(Body&& other) noexcept {
-        std::swap(_bytes, other._bytes);
-        std::swap(_size, other._size);
-        return *this;
-    }
-    ~Body() {
-        if (_bytes) ::munmap(_bytes, MaxBodySize);
-    }
-
-    /// The memory that a body of that many bytes takes.
-    static std::size_t Room(std::size_t size) {
-        const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-        return (size + page - 1) / page * page;
-    }
-
-    /// Within the limit. False if the system has no room.
-    bool Append(const char* bytes, std::size_t size) {
-        if (!_bytes) {
-            void* pages = ::mmap(
-                nullptr, MaxBodySize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-            if (pages == MAP_FAILED) return false;
-            _bytes = static_cast<char*>(pages);
-        }
-        std::memcpy(_bytes + _size, bytes, size);
-        _size += size;
-        return true;
-    }
-
-    [[nodiscard]] std::size_t Size() const { return _size; }
-    [[nodiscard]] std::string_view Text() const { return {_bytes, _size}; }
-
-private:
-    char* _bytes = nullptr;
-    std::size_t _size = 0;
 };
 
 /// One request on a connection.
@@ -133,6 +98,7 @@ struct Pending {
     Body body; ///< The request's text, until the main thread takes it.
     std::function<void(std::optional<Reply>)> respond;
     std::size_t share = 0;
+    std::shared_ptr<Exchange> exchange;
 };
 
 bool Accepts(MHD_Connection* connection, std::string_view encoding) {
@@ -160,8 +126,9 @@ std::optional<std::string> Gzip(std::string_view text) {
     return isDone ? std::optional(std::move(packed)) : std::nullopt;
 }
 
-/// Each connection carries one request, as the clients expect nothing more of it.
-Answer Send(MHD_Connection* connection, const Reply& reply) {
+/// Each connection carries one request, as the clients expect nothing more of it. A refusal for being busy says when
+/// to ask again.
+Answer Send(MHD_Connection* connection, const Reply& reply, bool isBusy = false) {
     const bool isPacked = IsCompressible(reply.contentType) && Accepts(connection, "gzip");
     const auto packed = isPacked ? Gzip(reply.text) : std::nullopt;
     const std::string& text = packed ? *packed : reply.text;
@@ -171,13 +138,14 @@ Answer Send(MHD_Connection* connection, const Reply& reply) {
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.contentType.c_str());
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
     if (packed) MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_ENCODING, "gzip");
+    if (isBusy) MHD_add_response_header(response, MHD_HTTP_HEADER_RETRY_AFTER, "1");
     const Answer answer = MHD_queue_response(connection, static_cast<unsigned>(reply.status), response);
     MHD_destroy_response(response);
     return answer;
 }
 
 Answer SendRefusal(MHD_Connection* connection, int status, const std::string& message) {
-    return Send(connection, Reply::Envelope(status, status, message));
+    return Send(connection, Reply::Envelope(status, status, message), status == MHD_HTTP_SERVICE_UNAVAILABLE);
 }
 
 std::optional<std::uint64_t> AnnouncedLength(MHD_Connection* connection) {
@@ -187,14 +155,34 @@ std::optional<std::uint64_t> AnnouncedLength(MHD_Connection* connection) {
     return length;
 }
 
+/// Where the daemon keeps one header's name, and where what it reads as the value ends.
+struct HeaderLine {
+    const char* name;
+    const char* valueEnd;
+};
+
+/// The daemon leaves the head where it arrived, with each line's CR and LF made NULs, and reads every value up to its
+/// first NUL, so a NUL inside a value hides the rest of its line from every reader here. Each value must therefore end
+/// where its line does: two bytes before the next name, and the last four bytes before the head ends, its own line's
+/// and the empty line's. A line that ends in a bare LF or folds onto the next one fails this too, and no client sends
+/// either.
+bool HidesBytes(const std::vector<HeaderLine>& lines, const char* headEnd) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const char* next = i + 1 < lines.size() ? lines[i + 1].name : headEnd - 2;
+        if (lines[i].valueEnd + 2 != next) return true;
+    }
+    return false;
+}
+
 /// HTTP asks that a request whose length could be read in more than one way be refused and its connection closed,
 /// since whatever passes it on could read it otherwise. The daemon refuses a length that is no number; this is the
-/// rest. Zero if the request is sound.
-int FramingFault(MHD_Connection* connection, const Call& call) {
+/// rest, and a NUL in a header, which this server would read otherwise than another. `head` is where the daemon keeps
+/// the request's head, which begins with its method. Zero if the request is sound.
+int FramingFault(MHD_Connection* connection, const Call& call, const char* head) {
     struct Heads {
         std::set<std::string> lengths;
         std::vector<std::string> encodings;
-        bool hasNul = false;
+        std::vector<HeaderLine> lines;
     } heads;
     MHD_get_connection_values_n(
         connection, MHD_HEADER_KIND,
@@ -202,15 +190,16 @@ int FramingFault(MHD_Connection* connection, const Call& call) {
             std::size_t valueSize) {
             auto& heads = *static_cast<Heads*>(into);
             const std::string_view text(value ? value : "", value ? valueSize : 0);
-            const std::string_view nul("\0", 1);
-            heads.hasNul = heads.hasNul || Text::Contains(text, nul) || Text::Contains({name, nameSize}, nul);
+            heads.lines.push_back({name, text.data() + text.size()});
             const std::string key = Text::ToLower(std::string_view(name, nameSize));
             if (key == "content-length") heads.lengths.emplace(text);
             if (key == "transfer-encoding") heads.encodings.push_back(Text::ToLower(text));
             return MHD_YES;
         },
         &heads);
-    if (call.hasNul || heads.hasNul || heads.lengths.size() > 1) return MHD_HTTP_BAD_REQUEST;
+    const auto* size = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
+    const bool isCut = !size || HidesBytes(heads.lines, head + size->header_size);
+    if (call.hasNul || isCut || heads.lengths.size() > 1) return MHD_HTTP_BAD_REQUEST;
     if (heads.encodings.empty()) return 0;
     if (!heads.lengths.empty() || heads.encodings.size() > 1) return MHD_HTTP_BAD_REQUEST;
     // Bodies come whole or in chunks; no client of the game compresses them.
@@ -251,6 +240,11 @@ std::size_t CountHeaders(MHD_Connection* connection) {
 /// nothing else in the sandbox needs a lock and the main thread never waits for the server's threads.
 struct HttpServer::Core : std::enable_shared_from_this<Core> {
     void Start() {
+        hangUps = ::epoll_create1(EPOLL_CLOEXEC);
+        wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        epoll_event wakeEvent{.events = EPOLLIN, .data = {.u64 = WakeId}};
+        if (hangUps < 0 || wake < 0 || ::epoll_ctl(hangUps, EPOLL_CTL_ADD, wake, &wakeEvent) != 0)
+            throw std::runtime_error("The sandbox could not watch its connections.");
         sockaddr_in loopback{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         // At -1 this version of the daemon refuses whitespace before a header's colon, which HTTP forbids, and is no
         // more lenient than by default in anything else.
@@ -267,25 +261,25 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
 
     void Stop() {
         std::set<Exchange*> asleep;
-        std::deque<Pending> small;
-        std::deque<Pending> large;
+        Queues dropped;
         {
             const std::lock_guard lock(mutex);
             isClosing = true;
             asleep.swap(waiting);
             for (Exchange* exchange : asleep) exchange->isAnswered = true;
-            small.swap(smallCalls);
-            large.swap(largeCalls);
-            changed.notify_all();
+            std::swap(dropped, queues);
+            Wake();
         }
         watch.join();
         // The daemon must find none asleep when it stops; those that the main thread has not answered end with
         // their connections.
         for (Exchange* exchange : asleep) MHD_resume_connection(exchange->connection);
         MHD_stop_daemon(daemon);
+        ::close(wake);
+        ::close(hangUps);
     }
 
-    /// Cuts the connections whose requests are late.
+    /// Cuts the connections whose requests are late, and drops the requests whose clients have hung up.
     void Watch() {
         std::unique_lock lock(mutex);
         while (!isClosing) {
@@ -293,12 +287,53 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
             for (const Link& link : links) {
                 if (link.isReading) next = std::min(next, link.deadline);
             }
-            changed.wait_until(lock, next);
+            lock.unlock();
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - SteadyClock::now());
+            std::array<epoll_event, 64> events{};
+            const int count = ::epoll_wait(hangUps, events.data(), static_cast<int>(events.size()),
+                static_cast<int>(std::max<std::chrono::milliseconds::rep>(wait.count(), 0)));
+            std::uint64_t woken = 0;
+            if (::read(wake, &woken, sizeof woken) < 0) woken = 0; // Only empties it.
+            lock.lock();
+            std::vector<MHD_Connection*> gone;
+            for (int i = 0; i < count && !isClosing; ++i) {
+                if (events[i].data.u64 == WakeId) continue;
+                if (MHD_Connection* connection = Drop(events[i].data.u64)) gone.push_back(connection);
+            }
             const auto now = SteadyClock::now();
             for (Link& link : links) {
                 if (link.isReading && link.deadline <= now) Cut(link);
             }
+            if (gone.empty()) continue;
+            // As for an answer: the daemon finds no reply, and closes the connection.
+            lock.unlock();
+            for (MHD_Connection* connection : gone) MHD_resume_connection(connection);
+            lock.lock();
         }
+    }
+
+    /// Takes the request out of the queues if the main thread has not taken it yet, which then never hears of it. The
+    /// connection to wake, or none.
+    MHD_Connection* Drop(std::uint64_t id) {
+        for (std::deque<Pending>* calls : {&queues.vouchedFor, &queues.small, &queues.large}) {
+            const auto found =
+                std::ranges::find(*calls, id, [](const Pending& pending) { return pending.exchange->id; });
+            if (found == calls->end()) continue;
+            const std::shared_ptr<Exchange> exchange = found->exchange;
+            ::epoll_ctl(hangUps, EPOLL_CTL_DEL, exchange->socket, nullptr);
+            largeBodies -= found->share;
+            calls->erase(found);
+            exchange->isAnswered = true;
+            waiting.erase(exchange.get());
+            return exchange->connection;
+        }
+        return nullptr;
+    }
+
+    /// Rouses the watch to look again at the deadlines, or to end. Under the lock.
+    void Wake() const {
+        const std::uint64_t one = 1;
+        if (::write(wake, &one, sizeof one) < 0) return; // Already roused.
     }
 
     /// The daemon sees the end of the connection and closes it. Its socket is still open: the daemon tells of a
@@ -320,7 +355,7 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
         const int yes = 1;
         ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         core.links.push_back({connection, socket, SteadyClock::now() + TimeToSendRequest});
-        core.changed.notify_all();
+        core.Wake();
         if (std::ranges::count_if(core.links, &Link::isReading) <= MaxConnections) return;
         const auto oldest = std::ranges::find_if(core.links, &Link::isReading);
         if (oldest != core.links.end()) Cut(*oldest);
@@ -350,7 +385,7 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
         if (!std::exchange(call->isStarted, true)) {
             if (CountHeaders(connection) > MaxHeaders)
                 return SendRefusal(connection, MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "Too many headers");
-            if (const int fault = FramingFault(connection, *call)) {
+            if (const int fault = FramingFault(connection, *call, method)) {
                 return SendRefusal(connection, fault,
                     fault == MHD_HTTP_NOT_IMPLEMENTED ? "Bodies come whole or in chunks" : "Malformed request");
             }
@@ -385,7 +420,9 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
             // No reply breaks the connection.
             return reply ? Send(connection, *reply) : MHD_NO;
         }
-        return core.AskMainThread(connection, *call, Convert(connection, url, method));
+        Request request = Convert(connection, url, method);
+        const bool isVouchedFor = core.vouch(request);
+        return core.AskMainThread(connection, *call, std::move(request), isVouchedFor);
     }
 
     /// Counts what a body that takes this much room has beyond a small one against the budget. False, with nothing
@@ -404,10 +441,12 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
         largeBodies -= share;
     }
 
-    /// Puts the connection to sleep until the main thread answers. The body keeps its share of the budget until the
-    /// main thread has taken it.
-    Answer AskMainThread(MHD_Connection* connection, Call& call, Request request) {
-        const auto exchange = std::make_shared<Exchange>(Exchange{.connection = connection});
+    /// Puts the connection to sleep until the main thread answers, or until its client hangs up. The body keeps its
+    /// share of the budget until the main thread has taken it.
+    Answer AskMainThread(MHD_Connection* connection, Call& call, Request request, bool isVouchedFor) {
+        const MHD_socket socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+        const auto exchange =
+            std::make_shared<Exchange>(Exchange{.connection = connection, .socket = socket, .id = ++lastExchange});
         Pending pending{.request = std::move(request),
             .body = std::move(call.body),
             .respond =
@@ -421,9 +460,12 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
                     }
                     MHD_resume_connection(exchange->connection);
                 },
-            .share = std::exchange(call.share, 0)};
+            .share = std::exchange(call.share, 0),
+            .exchange = exchange};
         std::unique_lock lock(mutex);
-        if (isClosing || smallCalls.size() + largeCalls.size() >= MostWaiting) {
+        const bool isFull = isVouchedFor ? queues.vouchedFor.size() >= MostVouchedFor
+                                         : queues.small.size() + queues.large.size() >= MostWaiting;
+        if (isClosing || isFull) {
             largeBodies -= pending.share;
             lock.unlock();
             if (isClosing) return MHD_NO;
@@ -434,24 +476,31 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
         if (link != links.end()) link->isReading = false;
         waiting.insert(exchange.get());
         MHD_suspend_connection(connection);
-        (pending.share > 0 ? largeCalls : smallCalls).push_back(std::move(pending));
+        // A client that has gone takes its place no longer: the daemon, which does not read a sleeping connection,
+        // would not see it go.
+        epoll_event hangUp{.events = EPOLLRDHUP, .data = {.u64 = exchange->id}};
+        ::epoll_ctl(hangUps, EPOLL_CTL_ADD, socket, &hangUp);
+        std::deque<Pending>& calls = isVouchedFor ? queues.vouchedFor : pending.share > 0 ? queues.large : queues.small;
+        calls.push_back(std::move(pending));
         if (!std::exchange(isServing, true)) runtime.Post([core = shared_from_this()] { core->Serve(); });
         return MHD_YES;
     }
 
     /// Answers requests for a slice of this frame and leaves the rest to the next. A request that outlasts the slice
-    /// takes its time from the frames after it, even if nothing waits meanwhile. The game's own requests are small
-    /// and go first, so that large bodies from elsewhere hold them up by no more than the one being answered.
+    /// takes its time from the frames after it, even if nothing waits meanwhile. The game's own requests go first,
+    /// and then small ones, so that floods and large bodies from elsewhere hold them up by no more than the one being
+    /// answered. Once taken, a request runs to its end, whether or not its client is still there.
     void Serve() {
         credit = std::min(credit + SliceOfFrame, SteadyClock::duration(SliceOfFrame));
         while (credit > SteadyClock::duration::zero()) {
             std::optional<Pending> next;
             {
                 const std::lock_guard lock(mutex);
-                auto& calls = smallCalls.empty() ? largeCalls : smallCalls;
+                std::deque<Pending>& calls = queues.Next();
                 if (isClosing || calls.empty()) break;
                 next = std::move(calls.front());
                 calls.pop_front();
+                ::epoll_ctl(hangUps, EPOLL_CTL_DEL, next->exchange->socket, nullptr);
             }
             const auto start = SteadyClock::now();
             next->request.text = next->body.Text();
@@ -462,35 +511,52 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
         }
         {
             const std::lock_guard lock(mutex);
-            const bool isIdle = smallCalls.empty() && largeCalls.empty() && credit > SteadyClock::duration::zero();
+            const bool isIdle = queues.Next().empty() && credit > SteadyClock::duration::zero();
             isServing = !isClosing && !isIdle;
             if (!isServing) return;
         }
         runtime.Post([core = shared_from_this()] { core->Serve(); });
     }
 
+    /// Those that wait for the main thread: the game's own, and others by whether their bodies take a share of the
+    /// budget.
+    struct Queues {
+        std::deque<Pending> vouchedFor;
+        std::deque<Pending> small;
+        std::deque<Pending> large;
+
+        /// The first that is not empty, in the order in which they are served.
+        std::deque<Pending>& Next() { return !vouchedFor.empty() ? vouchedFor : !small.empty() ? small : large; }
+    };
+
+    /// What the watch's events carry for the rousing of the watch, which no exchange has.
+    static constexpr std::uint64_t WakeId = 0;
+
     Runtime& runtime = Runtime::Current();
     Handler handler;
+    Vouch vouch;
     std::string address;
     MHD_Daemon* daemon = nullptr;
     std::thread watch;
     std::mutex mutex;
-    std::condition_variable changed;
+    /// The sockets of the requests that wait for the main thread, for their clients' hanging up, and `wake`.
+    int hangUps = -1;
+    int wake = -1;
+    std::uint64_t lastExchange = WakeId;
     std::atomic<bool> isClosing = false;
     std::vector<Link> links;
     std::size_t largeBodies = 0;
     /// Asleep until the main thread answers.
     std::set<Exchange*> waiting;
-    /// Those that wait for the main thread, by whether their bodies take a share of the budget.
-    std::deque<Pending> smallCalls;
-    std::deque<Pending> largeCalls;
+    Queues queues;
     bool isServing = false;
     /// Of the main thread only.
     SteadyClock::duration credit{};
 };
 
-HttpServer::HttpServer(Handler handler) : _core(std::make_shared<Core>()) {
+HttpServer::HttpServer(Handler handler, Vouch vouch) : _core(std::make_shared<Core>()) {
     _core->handler = std::move(handler);
+    _core->vouch = std::move(vouch);
     _core->Start();
 }
 

@@ -56,4 +56,10 @@ std::string Request::Header(const std::string& name) const {
     return found == headers.end() ? std::string() : found->second;
 }
 
+std::string Request::BearerToken() const {
+    constexpr std::string_view Scheme = "Bearer ";
+    const std::string header = Header("authorization");
+    return header.starts_with(Scheme) ? header.substr(Scheme.size()) : std::string();
+}
+
 } // namespace Orvak::Sandbox

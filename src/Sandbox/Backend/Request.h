@@ -35,6 +35,8 @@ struct Request {
     [[nodiscard]] const std::string& Parameter(const std::string& name) const;
     /// Empty if it was not sent.
     [[nodiscard]] std::string Header(const std::string& name) const;
+    /// The token of an "Authorization: Bearer" header; empty if there is none.
+    [[nodiscard]] std::string BearerToken() const;
 };
 
 } // namespace Orvak::Sandbox

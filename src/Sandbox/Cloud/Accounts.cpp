@@ -24,9 +24,16 @@ std::string IdentityPath(std::string_view providerId, std::string_view handle) {
 
 } // namespace
 
-Accounts::Accounts(State& state) : _state(state) {
-    _state.ledger.SetIfMissing(SigningKeyPath, Crypto::ToHex(Crypto::SecureBytes(32)));
+namespace {
+
+std::string SigningKey(State& state) {
+    state.ledger.SetIfMissing(SigningKeyPath, Crypto::ToHex(Crypto::SecureBytes(32)));
+    return state.ledger.Get(SigningKeyPath).StringOr();
 }
+
+} // namespace
+
+Accounts::Accounts(State& state) : _state(state), _signingKey(SigningKey(state)) {}
 
 Credential Accounts::IssueCredential(std::string_view providerId, const std::string& handle) const {
     Credential credential{.providerId = std::string(providerId), .token = Sign(providerId, handle)};
@@ -89,9 +96,12 @@ std::optional<std::string> Accounts::VerifyIdToken(std::string_view token) const
     return userId && Find(*userId) ? userId : std::nullopt;
 }
 
+bool Accounts::IssuedIdToken(std::string_view token) const {
+    return IsSigned(IdTokenPurpose, Text::Split(token, '.'));
+}
+
 std::string Accounts::Mac(std::string_view purpose, std::string_view text) const {
-    const std::string key = _state.ledger.Get(SigningKeyPath).StringOr();
-    return Crypto::ToHex(Crypto::HmacSha256(key, fmt::format("{}:{}", purpose, text)));
+    return Crypto::ToHex(Crypto::HmacSha256(_signingKey, fmt::format("{}:{}", purpose, text)));
 }
 
 std::string Accounts::Sign(std::string_view purpose, const std::string& subject) const {
@@ -100,10 +110,13 @@ std::string Accounts::Sign(std::string_view purpose, const std::string& subject)
     return claim + '.' + Mac(purpose, claim);
 }
 
+bool Accounts::IsSigned(std::string_view purpose, const std::vector<std::string>& parts) const {
+    return parts.size() == 3 && Crypto::ConstantTimeEquals(parts[2], Mac(purpose, parts[0] + '.' + parts[1]));
+}
+
 std::optional<std::string> Accounts::Verify(std::string_view purpose, std::string_view token) const {
     const auto parts = Text::Split(token, '.');
-    if (parts.size() != 3 || !Crypto::ConstantTimeEquals(parts[2], Mac(purpose, parts[0] + '.' + parts[1])))
-        return std::nullopt;
+    if (!IsSigned(purpose, parts)) return std::nullopt;
     if (Text::ParseInt64(parts[1]).value_or(0) < ToUnixSeconds(Clock::UtcNow())) return std::nullopt;
     return Crypto::FromBase64Url(parts[0]);
 }

@@ -31,14 +31,19 @@ public:
     [[nodiscard]] std::string IssueIdToken(const std::string& userId) const;
     /// The player's id; nothing if the token is false or expired, or the player is gone.
     [[nodiscard]] std::optional<std::string> VerifyIdToken(std::string_view token) const;
+    /// Whether this service issued the token, which may have expired since. Safe on any thread, as it reads only the
+    /// signing key, which never changes.
+    [[nodiscard]] bool IssuedIdToken(std::string_view token) const;
 
 private:
     [[nodiscard]] std::string Mac(std::string_view purpose, std::string_view text) const;
     [[nodiscard]] std::string Sign(std::string_view purpose, const std::string& subject) const;
     [[nodiscard]] std::optional<std::string> Verify(std::string_view purpose, std::string_view token) const;
+    [[nodiscard]] bool IsSigned(std::string_view purpose, const std::vector<std::string>& parts) const;
     [[nodiscard]] std::string HandleOf(const Platform::Credential& credential) const;
 
     State& _state;
+    const std::string _signingKey;
 };
 
 } // namespace Orvak::Sandbox

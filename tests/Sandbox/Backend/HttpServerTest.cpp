@@ -18,6 +18,7 @@ namespace {
 
 using namespace testing;
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 
 /// A client that writes whatever bytes it likes, as an attacker on the same machine could.
 class RawConnection final {
@@ -59,6 +60,11 @@ public:
 
     void EndSending() { ::shutdown(_socket, SHUT_WR); }
     void HangUp() { ::shutdown(_socket, SHUT_RDWR); }
+    /// Makes closing reset the connection rather than end it in order.
+    void ResetOnClose() {
+        const linger none{.l_onoff = 1, .l_linger = 0};
+        ::setsockopt(_socket, SOL_SOCKET, SO_LINGER, &none, sizeof none);
+    }
 
     /// All that the server sends until it closes the connection, or until it has been silent for `patience`.
     std::string Everything(std::chrono::milliseconds patience = std::chrono::milliseconds(2000)) {
@@ -95,6 +101,17 @@ protected:
             received.push_back(request.text.size());
             return Reply::Ok(static_cast<std::int64_t>(request.text.size()));
         });
+        World().backend.PublicRoute("POST", "/served/{kind}", [this](Backend&, const Request& request) {
+            served.push_back(request.Parameter("kind"));
+            return Reply::Ok();
+        });
+    }
+
+    /// The head of a POST, with a token if it is one that only the game could send.
+    static std::string Head(bool isPlayers, std::string_view path) {
+        const std::string token = isPlayers ? World().accounts.IssueIdToken(UserId()) : "";
+        return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}", path,
+            isPlayers ? fmt::format("Authorization: Bearer {}\r\n", token) : "");
     }
 
     enum class Framing { Length, Chunks, Closing };
@@ -113,7 +130,6 @@ protected:
                 isSent = connection.Send(isChunk ? fmt::format("{:x}\r\n{}\r\n", piece.size(), piece) : piece);
             }
             if (isSent && framing == Framing::Chunks) connection.Send("0\r\n\r\n");
-            if (framing == Framing::Closing) connection.EndSending();
         });
     }
 
@@ -151,6 +167,7 @@ protected:
     static std::string Json(std::size_t size) { return R"({"a":")" + std::string(size - 8, 'x') + R"("})"; }
 
     std::vector<std::size_t> received;
+    std::vector<std::string> served;
 };
 
 TEST_F(HttpServerTest, ABodyOverTheLimitIsRefusedHoweverItIsFramed) {
@@ -329,7 +346,13 @@ const Malformed MalformedRequests[] = {
     {"chunks twice", PostHead + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
     {"an unknown coding", PostHead + "Transfer-Encoding: xchunked\r\n\r\n{\"a\":1}", 501},
     {"a coding besides chunks", PostHead + "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", 501},
+    {"a NUL inside a header's value", PostHead + "Authorization: Bearer a.b.c\0junk\r\nX-A: b\r\n\r\n"s, 400},
+    {"a NUL at the end of a header's value", PostHead + "X-A: b\0\r\nX-B: c\r\n\r\n"s, 400},
+    {"a NUL at the end of the last header's value", PostHead + "X-A: b\0\r\n\r\n"s, 400},
+    {"a line that ends in a bare LF", PostHead + "X-A: b\nX-B: c\r\n\r\n", 400},
+    {"a folded header", PostHead + "X-A: b\r\n c\r\n\r\n", 400},
     {"the sound twin", PostHead + "Content-Length: 7\r\nContent-Length: 7\r\nX-A: b\r\n\r\n{\"a\":1}", 200},
+    {"headers with empty values and spaces", PostHead + "X-A:\r\nX-B: \r\nX-C:c  \r\nX-D: d\r\n\r\n", 200},
 };
 
 TEST_F(HttpServerTest, MalformedRequestsGetOneAnswerAtOnceAndTheConnectionCloses) {
@@ -466,6 +489,150 @@ TEST_F(HttpServerTest, WholeLargeBodiesLeaveTheFramesShortAndThePlayerIsAnswered
     // A slice of the frame, and at most one large body that began within it.
     EXPECT_LT(longestFrame, 250ms);
     EXPECT_LT(longestWait, 1s);
+}
+
+/// The end of a head and a JSON body of that many bytes, at least eight.
+std::string Sized(std::size_t size) {
+    return fmt::format("Content-Length: {}\r\n\r\n{{\"a\":\"{}\"}}", size, std::string(size - 8, 'x'));
+}
+
+struct HangUp {
+    const char* name;
+    bool isPlayers;
+    std::size_t body;
+    /// Ends the client's side, and says whether the client still holds its socket.
+    bool (*leave)(std::unique_ptr<RawConnection>&);
+};
+
+bool Close(std::unique_ptr<RawConnection>& connection) {
+    connection.reset();
+    return false;
+}
+
+bool Reset(std::unique_ptr<RawConnection>& connection) {
+    connection->ResetOnClose();
+    connection.reset();
+    return false;
+}
+
+bool EndSending(std::unique_ptr<RawConnection>& connection) {
+    connection->EndSending();
+    return true;
+}
+
+TEST_F(HttpServerTest, ARequestWhoseClientHasGoneLeavesItsPlaceAndIsNeverAnswered) {
+    const HangUp cases[] = {
+        {"closed", false, 8, Close},
+        {"reset", false, 8, Reset},
+        {"done sending", false, 8, EndSending},
+        {"closed, with a large body", false, 200'000, Close},
+        {"the game's, closed", true, 8, Close},
+        {"the game's, reset", true, 8, Reset},
+    };
+    for (const HangUp& hangUp : cases) {
+        const std::size_t descriptors = OpenDescriptors();
+        // More than may wait, each sent and gone at once, while the main thread takes none of them.
+        std::vector<std::unique_ptr<RawConnection>> clients(250);
+        std::size_t held = 0;
+        for (auto& client : clients) {
+            client = std::make_unique<RawConnection>();
+            client->Send(Head(hangUp.isPlayers, "/served/gone") + Sized(hangUp.body));
+            if (hangUp.leave(client)) ++held;
+        }
+        // The server closes its side of each without the main thread, which has not run meanwhile.
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (OpenDescriptors() > descriptors + held && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(10ms);
+        EXPECT_LE(OpenDescriptors(), descriptors + held) << hangUp.name;
+        clients.clear();
+        // With every place free again, a client that stays is answered at once, and none of those that left is.
+        for (const bool isPlayers : {false, true}) {
+            RawConnection player;
+            const std::string request = Head(isPlayers, "/served/stays") + Sized(8);
+            EXPECT_EQ(StatusWhileSending(player, 5s, [&] { player.Send(request); }), "HTTP/1.1 200 OK") << hangUp.name;
+        }
+        PumpFor(50ms);
+        EXPECT_THAT(served, ElementsAre("stays", "stays")) << hangUp.name;
+        served.clear();
+    }
+}
+
+TEST_F(HttpServerTest, ARequestThatTheMainThreadHasTakenRunsToItsEndWhenItsClientGoes) {
+    RawConnection client;
+    World().backend.PublicRoute("POST", "/pay", [&](Backend& backend, const Request&) {
+        client.HangUp();
+        // Long enough for the server to see the client go, had it still been waiting.
+        std::this_thread::sleep_for(200ms);
+        backend.state.ledger.Set("paid", true);
+        return Reply::Ok();
+    });
+    client.Send(Head(false, "/pay") + Sized(8));
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!State().ledger.Get("paid").BoolOr(false) && std::chrono::steady_clock::now() < deadline) PumpFor(10ms);
+    PumpFor(100ms);
+    EXPECT_TRUE(State().ledger.Get("paid").BoolOr(false));
+}
+
+struct Waiter {
+    std::string kind;
+    bool isPlayers;
+    std::size_t body;
+    int rank; ///< Of the order in which they are served.
+};
+
+/// Sends small requests of that kind, `atOnce` of them together and then one after another, until one is refused for
+/// the lack of a place: only then is it certain that all sent before have found theirs or been refused, however
+/// slowly the server's thread runs. Its answer.
+std::string FillUp(
+    const std::string& request, std::size_t atOnce, std::vector<std::unique_ptr<RawConnection>>& clients) {
+    for (std::size_t sent = 0;; ++sent) {
+        auto& client = clients.emplace_back(std::make_unique<RawConnection>());
+        client->Send(request);
+        if (sent < atOnce) continue;
+        // One that found a place gets no answer while the main thread does not run.
+        const std::string answer = client->Everything(200ms);
+        if (!answer.empty()) return answer;
+    }
+}
+
+TEST_F(HttpServerTest, TheGamesRequestsAreServedFirstThenSmallOnesAndEachKindHasItsPlaces) {
+    const Waiter kinds[] = {
+        {"large", false, 200'000, 2},
+        {"small", false, 8, 1},
+        {"players-large", true, 200'000, 0},
+        {"players-small", true, 8, 0},
+    };
+    std::vector<std::unique_ptr<RawConnection>> clients;
+    // Those that are served last are sent first.
+    for (int round = 0; round < 10; ++round) {
+        for (const Waiter& waiter : kinds) {
+            auto& client = clients.emplace_back(std::make_unique<RawConnection>());
+            client->Send(Head(waiter.isPlayers, "/served/" + waiter.kind) + Sized(waiter.body));
+        }
+    }
+    // Fewer than would fill the places with those above, so that none of those is refused.
+    const struct {
+        bool isPlayers;
+        std::size_t places;
+    } fillers[] = {{false, 192}, {true, 64}};
+    for (const auto& filler : fillers) {
+        const std::string request =
+            Head(filler.isPlayers, filler.isPlayers ? "/served/players-filler" : "/served/filler");
+        const std::string refusal = FillUp(request + Sized(8), filler.places - 20 - 1, clients);
+        EXPECT_THAT(refusal, StartsWith("HTTP/1.1 503 ")) << filler.places;
+        EXPECT_THAT(refusal, HasSubstr("\r\nRetry-After: 1\r\n")) << filler.places;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (served.size() < 192 + 64 && std::chrono::steady_clock::now() < deadline) PumpFor(10ms);
+    PumpFor(100ms);
+    // The game's requests have places of their own beside those of all others.
+    EXPECT_EQ(served.size(), 192u + 64u);
+    std::map<std::string, int> ranks{{"filler", 1}, {"players-filler", 0}};
+    for (const Waiter& waiter : kinds) ranks[waiter.kind] = waiter.rank;
+    std::vector<int> order;
+    for (const std::string& kind : served) order.push_back(ranks.at(kind));
+    EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(served);
+    for (const Waiter& waiter : kinds) EXPECT_THAT(served, Contains(waiter.kind));
 }
 
 } // namespace
