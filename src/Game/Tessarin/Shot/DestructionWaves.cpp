@@ -36,9 +36,19 @@ Task<> DestructionWaves::Play(ShotPlan outcome) {
     // waits. Later shots are then decided on the board itself, and not on one that no step will bring about.
     const PlayEnding ending{&logic, outcome.id};
     const double start = Engine::Time::SinceStart();
-    for (const WaveStep& step : outcome.steps) {
-        co_await logic.WaitWhile([&] { return Engine::Time::SinceStart() - start < step.at - 1e-4; });
-        Run(step);
+    int openChains = 0;
+    try {
+        for (const WaveStep& step : outcome.steps) {
+            co_await logic.WaitWhile([&] { return Engine::Time::SinceStart() - start < step.at - 1e-4; });
+            // Counted first: the step's lock or unlock comes before anything in it that could throw.
+            if (step.kind == Kind::ChainBegins) ++openChains;
+            if (step.kind == Kind::ChainEnds) --openChains;
+            Run(step);
+        }
+    } catch (...) {
+        // A chain that this plan began gives input back at its end, which the plan no longer reaches.
+        for (; openChains > 0; --openChains) Run(WaveStep{.kind = Kind::ChainEnds});
+        throw;
     }
 }
 

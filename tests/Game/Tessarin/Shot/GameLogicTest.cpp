@@ -252,10 +252,16 @@ TEST_F(GameLogicTest, AShotWhoseSlotIsTakenWhileItFliesNeverSharesIt) {
     }
 }
 
+/// Throws at the `failAt`th bubble collected, once.
 struct FailingPop final : EventListener<BubblesCollectedEvent> {
+    explicit FailingPop(int failAt = 1) : left(failAt) {}
     void HandleEvent(const BubblesCollectedEvent& /*event*/) override {
-        if (!std::exchange(failed, true)) throw std::runtime_error("A step of the plan fails.");
+        if (--left == 0) {
+            failed = true;
+            throw std::runtime_error("A step of the plan fails.");
+        }
     }
+    int left;
     bool failed = false;
 };
 
@@ -273,6 +279,19 @@ TEST_F(GameLogicTest, APlanThatFailsPartWayLeavesLaterShotsToTheBoardAsItIs) {
     Play("Y", {1, 4});
     EXPECT_EQ(BoardText(Logic().Waves().Future()), BoardText());
     EXPECT_EQ(BoardText().find('Y'), std::string::npos);
+}
+
+// The chain locked input and was to give it back at its end, which the failed plan never reaches.
+TEST_F(GameLogicTest, APlanThatFailsInAChainOfVoidsStillGivesInputBack) {
+    Start("R R v R R");
+    const FailingPop failing(4); // the shot's match pops three; the fourth is the void's new bubble
+    Load("R");
+    FireAt({1, 0});
+    Round().Settle();
+    ASSERT_TRUE(failing.failed);
+    EXPECT_EQ(Logged().Take(LogLevel::Exception).size(), 1);
+    EXPECT_FALSE(Logic().IsChainingVoids());
+    EXPECT_TRUE(Field().CanPlayerShoot());
 }
 
 // The waves play the steps of a plan one after another, each once its time has come: a goal check that waits for the
