@@ -39,6 +39,7 @@ Driver::Driver(DriverOptions options) : _options(std::move(options)) {
     if (settings.dataFolder.empty()) settings.dataFolder = _temporaryData.Path();
     if (!settings.seed) settings.seed = 1;
     if (!settings.startTime) settings.startTime = ParseIso("2030-01-15T12:00:00Z");
+    settings.repeatableIds = true;
     Launch();
 }
 

@@ -1,6 +1,7 @@
 #include "Sandbox/Cloud/Accounts.h"
 
 #include "Base/Crypto.h"
+#include "Base/Ids.h"
 #include "Base/Text.h"
 #include "Sandbox/State/State.h"
 
@@ -25,7 +26,7 @@ std::string IdentityPath(std::string_view providerId, std::string_view handle) {
 } // namespace
 
 Accounts::Accounts(State& state) : _state(state) {
-    _state.ledger.SetIfMissing(SigningKeyPath, Crypto::ToHex(Crypto::SecureBytes(32)));
+    _state.ledger.SetIfMissing(SigningKeyPath, Crypto::ToHex(Ids::Bytes(32)));
 }
 
 Credential Accounts::IssueCredential(std::string_view providerId, const std::string& handle) const {

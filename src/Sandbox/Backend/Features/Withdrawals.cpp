@@ -1,4 +1,5 @@
 #include "Base/Crypto.h"
+#include "Base/Ids.h"
 #include "Base/Json.h"
 #include "Base/Text.h"
 #include "Sandbox/Backend/Backend.h"
@@ -232,7 +233,7 @@ Reply CreateLnurl(Backend& backend, const Request& request) {
     const Payment payment = Begin(backend, request);
     EndLater(backend, request.userId, "expired", "secondsToRedeem");
     // Whoever holds the link gets the money, so it cannot be an id that counts up.
-    const std::string secret = Crypto::ToHex(Crypto::SecureBytes(16));
+    const std::string secret = Crypto::ToHex(Ids::Bytes(16));
     backend.state.ledger.Set(PendingPath(request.userId) + "/secret", secret);
     const std::string lnurl = Bech32::Encode("lnurl", backend.address + LnurlRoute + secret);
     return Agreed(backend, request, payment.ReplyData().Set("lnurl", lnurl).Set("link", "lightning:" + lnurl));
