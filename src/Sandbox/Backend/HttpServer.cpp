@@ -435,7 +435,7 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
         waiting.insert(exchange.get());
         MHD_suspend_connection(connection);
         (pending.share > 0 ? largeCalls : smallCalls).push_back(std::move(pending));
-        if (!std::exchange(isServing, true)) runtime.Post([core = shared_from_this()] { core->Serve(); });
+        if (!std::exchange(isServing, true)) runtime.PostForIo([core = shared_from_this()] { core->Serve(); });
         return MHD_YES;
     }
 
@@ -466,7 +466,7 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
             isServing = !isClosing && !isIdle;
             if (!isServing) return;
         }
-        runtime.Post([core = shared_from_this()] { core->Serve(); });
+        runtime.PostForIo([core = shared_from_this()] { core->Serve(); });
     }
 
     Runtime& runtime = Runtime::Current();
