@@ -30,12 +30,15 @@ void FinishIo() {
     using namespace std::chrono_literals;
     Runtime& runtime = Runtime::Current();
     const auto deadline = std::chrono::steady_clock::now() + 60s;
-    do {
+    while (true) {
         while (runtime.IoInFlight() > 0) {
             if (std::chrono::steady_clock::now() > deadline) throw Failure("A request never ended.");
             if (runtime.WaitForIoWork(20ms)) runtime.RunPostedForIo();
         }
-    } while (runtime.RunPostedForIo() > 0 && runtime.IoInFlight() > 0);
+        if (runtime.RunPostedForIo() == 0) return;
+        // A request that a delivery sent may have ended already, its reply queued.
+        if (runtime.IoInFlight() == 0 && !runtime.WaitForIoWork(TimeSpan::zero())) return;
+    }
 }
 
 } // namespace
