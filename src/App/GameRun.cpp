@@ -27,7 +27,7 @@ GameRun::GameRun(const Settings& settings, bool showWindow, const Host& host) : 
     host.prepare();
     RequireAssets();
     Files::CreatePrivateFolder(settings.dataFolder);
-    Sandbox::World::Start({settings.language, settings.installedApps});
+    Sandbox::World::Start({settings.language, settings.installedApps, settings.repeatableIds});
     // Only once the folder is known to be this game's own, since a game that cannot start leaves it alone.
     Files::MakePrivate(settings.dataFolder);
     _window.emplace(settings.Window(showWindow, host.title));

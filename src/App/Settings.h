@@ -21,6 +21,7 @@ struct Settings {
     std::string link; ///< Opened once the game has started.
     std::optional<std::string> language;
     std::optional<std::vector<std::string>> installedApps;
+    bool repeatableIds = false; ///< Ids come from the seed, so that a run repeats; never for a player's run.
 
     [[nodiscard]] Engine::WindowOptions Window(bool visible, std::string title) const;
 };

@@ -89,7 +89,11 @@ std::string SecureBytes(std::size_t count) {
 }
 
 std::string NewGuid() {
-    std::string bytes = SecureBytes(16);
+    return GuidOf(SecureBytes(16));
+}
+
+std::string GuidOf(std::string bytes) {
+    if (bytes.size() != 16) throw std::invalid_argument("A GUID is made of 16 bytes.");
     bytes[6] = static_cast<char>((bytes[6] & 0x0F) | 0x40); // Version 4: random.
     bytes[8] = static_cast<char>((bytes[8] & 0x3F) | 0x80); // The standard variant.
     std::string text = ToHex(bytes);

@@ -12,6 +12,8 @@ namespace Orvak::Crypto {
 std::string SecureBytes(std::size_t count);
 /// A random GUID in lower case: "3f2a9c1e-7b4d-4e0a-9c55-0d6f1b2a8e47".
 std::string NewGuid();
+/// Sixteen random bytes, marked and written as a GUID of version 4 like those of `NewGuid`.
+std::string GuidOf(std::string bytes);
 
 /// Lower case.
 std::string ToHex(std::string_view bytes);

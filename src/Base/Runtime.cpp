@@ -45,7 +45,12 @@ struct Runtime::State {
 
     std::mutex mutex;
     std::condition_variable changed;
-    std::deque<std::function<void()>> posted;
+    struct Posted {
+        std::function<void()> work;
+        bool isForIo = false;
+    };
+    std::deque<Posted> posted;
+    std::size_t postedForIo = 0;
     std::atomic<int> ioInFlight = 0;
 
     std::unordered_map<const void*, void*> singletons;
@@ -57,12 +62,34 @@ struct Runtime::State {
         changed.notify_all();
     }
 
-    std::function<void()> TakePosted() {
+    void Add(std::function<void()> work, bool isForIo) {
+        if (!work) return;
         const std::lock_guard lock(mutex);
-        if (posted.empty()) return {};
-        auto work = std::move(posted.front());
-        posted.pop_front();
+        posted.push_back({std::move(work), isForIo});
+        postedForIo += isForIo ? 1 : 0;
+        changed.notify_all();
+    }
+
+    /// The oldest work, or the oldest for I/O.
+    std::function<void()> TakePosted(bool forIoOnly = false) {
+        const std::lock_guard lock(mutex);
+        const auto found = forIoOnly ? std::ranges::find_if(posted, &Posted::isForIo) : posted.begin();
+        if (found == posted.end()) return {};
+        auto work = std::move(found->work);
+        postedForIo -= found->isForIo ? 1 : 0;
+        posted.erase(found);
         return work;
+    }
+
+    std::size_t RunPosted(bool forIoOnly) {
+        std::unique_lock lock(mutex);
+        // Work is taken by the main thread alone and added behind, so these are the ones there are now.
+        const std::size_t count = forIoOnly ? postedForIo : posted.size();
+        lock.unlock();
+        for (std::size_t done = 0; done < count; ++done) {
+            if (const auto work = TakePosted(forIoOnly)) Guarded(work);
+        }
+        return count;
     }
 };
 
@@ -151,21 +178,19 @@ void Runtime::CancelTimer(TimerId id) {
 }
 
 void Runtime::Post(std::function<void()> work) {
-    if (!work) return;
-    const std::lock_guard lock(_state->mutex);
-    _state->posted.push_back(std::move(work));
-    _state->changed.notify_all();
+    _state->Add(std::move(work), false);
+}
+
+void Runtime::PostForIo(std::function<void()> work) {
+    _state->Add(std::move(work), true);
 }
 
 std::size_t Runtime::RunPosted() {
-    std::unique_lock lock(_state->mutex);
-    const std::size_t count = _state->posted.size();
-    lock.unlock();
+    return _state->RunPosted(false);
+}
 
-    for (std::size_t done = 0; done < count; ++done) {
-        if (const auto work = _state->TakePosted()) Guarded(work);
-    }
-    return count;
+std::size_t Runtime::RunPostedForIo() {
+    return _state->RunPosted(true);
 }
 
 bool Runtime::WaitForPost(TimeSpan timeout) {
@@ -173,6 +198,13 @@ bool Runtime::WaitForPost(TimeSpan timeout) {
     const int ioBefore = _state->ioInFlight;
     _state->changed.wait_for(lock, timeout, [&] { return !_state->posted.empty() || _state->ioInFlight < ioBefore; });
     return !_state->posted.empty();
+}
+
+bool Runtime::WaitForIoWork(TimeSpan timeout) {
+    std::unique_lock lock(_state->mutex);
+    const int ioBefore = _state->ioInFlight;
+    _state->changed.wait_for(lock, timeout, [&] { return _state->postedForIo > 0 || _state->ioInFlight < ioBefore; });
+    return _state->postedForIo > 0;
 }
 
 void Runtime::BeginIo() {

@@ -59,6 +59,15 @@ public:
     /// work.
     bool WaitForPost(TimeSpan timeout);
 
+    /// Queues work without which I/O in flight cannot end, such as answering a request or delivering its reply. A
+    /// stepped clock that stands still for I/O runs this work alone meanwhile, so that how long the I/O takes in real
+    /// time changes nothing else. `RunPosted` runs it with the rest. Any thread.
+    void PostForIo(std::function<void()> work);
+    /// Runs the work for I/O posted before this call; other work keeps its place. Returns how much there was.
+    std::size_t RunPostedForIo();
+    /// As `WaitForPost`, for work for I/O.
+    bool WaitForIoWork(TimeSpan timeout);
+
     /// Work on other threads is bracketed by these, so that a stepped clock can stand still for it. Any thread.
     void BeginIo();
     void EndIo();

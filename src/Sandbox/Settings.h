@@ -11,6 +11,9 @@ struct Settings {
     std::optional<std::string> language;
     /// The link schemes of the installed apps, such as "lightning".
     std::optional<std::vector<std::string>> installedApps;
+    /// Ids that a real service or phone draws at random come from the run's seed and the number of earlier starts, so
+    /// that a run repeats: for the driver, never for a player (see `Ids`).
+    bool repeatableIds = false;
 };
 
 /// The game as its maker registered it with the services.

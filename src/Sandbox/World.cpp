@@ -1,5 +1,7 @@
 #include "Sandbox/World.h"
 
+#include "Base/Ids.h"
+#include "Base/Random.h"
 #include "Base/Runtime.h"
 #include "Engine/Scene/Application.h"
 #include "Platform/Services.h"
@@ -7,6 +9,18 @@
 #include "Sandbox/Device/SheetView.h"
 
 namespace Orvak::Sandbox {
+namespace {
+
+/// The number of earlier starts goes into the seed, so that a start after a restart, which has the same seed, draws
+/// none of the ids of the one before.
+bool SeedIds(const State& state, const Settings& settings) {
+    if (!settings.repeatableIds) return false;
+    const auto starts = static_cast<std::uint64_t>(state.ledger.Get("starts").Int64Or());
+    Ids::SeedThisRun(Random(Runtime::Current().Options().seed).Next() ^ Random(starts).Next());
+    return true;
+}
+
+} // namespace
 
 World& World::Start(const Settings& settings) {
     World& world = Runtime::Current().Emplace<World>(settings);
@@ -33,6 +47,7 @@ World& World::Current() {
 
 World::World(const Settings& settings)
     : state(Runtime::Current().DataFolder()),
+      _idsAreSeeded(SeedIds(state, settings)),
       accounts(state),
       _server(
           [this](Request request, HttpServer::Respond respond) {

@@ -30,6 +30,12 @@ public:
     std::string SignInAs(const std::string& handle);
 
     State state;
+
+private:
+    /// Before the parts that draw ids.
+    [[maybe_unused]] bool _idsAreSeeded;
+
+public:
     Accounts accounts;
     Network network;
 

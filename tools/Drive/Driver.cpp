@@ -22,13 +22,22 @@ int FramesIn(double seconds) {
     return static_cast<int>(std::lround(seconds / Driver::FrameSeconds));
 }
 
+/// Only the work that the I/O needs runs meanwhile: the rest waits for the next frame, however long the I/O takes. A
+/// reply is queued for delivery before its request stops counting as in flight, so what is queued for I/O once none
+/// is in flight still belongs to this frame: left to the next, a reply would land in one frame or the other as the
+/// threads happen to run. What a delivery sends in turn is waited for as well.
 void FinishIo() {
     using namespace std::chrono_literals;
     Runtime& runtime = Runtime::Current();
     const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (runtime.IoInFlight() > 0) {
-        if (std::chrono::steady_clock::now() > deadline) throw Failure("A request never ended.");
-        if (runtime.WaitForPost(20ms)) runtime.RunPosted();
+    while (true) {
+        while (runtime.IoInFlight() > 0) {
+            if (std::chrono::steady_clock::now() > deadline) throw Failure("A request never ended.");
+            if (runtime.WaitForIoWork(20ms)) runtime.RunPostedForIo();
+        }
+        if (runtime.RunPostedForIo() == 0) return;
+        // A request that a delivery sent may have ended already, its reply queued.
+        if (runtime.IoInFlight() == 0 && !runtime.WaitForIoWork(TimeSpan::zero())) return;
     }
 }
 
@@ -39,6 +48,7 @@ Driver::Driver(DriverOptions options) : _options(std::move(options)) {
     if (settings.dataFolder.empty()) settings.dataFolder = _temporaryData.Path();
     if (!settings.seed) settings.seed = 1;
     if (!settings.startTime) settings.startTime = ParseIso("2030-01-15T12:00:00Z");
+    settings.repeatableIds = true;
     Launch();
 }
 

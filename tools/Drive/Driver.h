@@ -8,7 +8,8 @@
 namespace Orvak::Drive {
 
 struct DriverOptions {
-    /// Left open, the data folder is a temporary one, the seed 1 and the start time 2030-01-15T12:00:00Z.
+    /// Left open, the data folder is a temporary one, the seed 1 and the start time 2030-01-15T12:00:00Z. Ids come from
+    /// the seed in any case.
     App::Settings settings;
     App::Host host;
     bool showWindow = false;

@@ -175,6 +175,10 @@ bool Window::IsPreparing() const {
     return _state->surface && _state->surface->Textures().IsPreparing();
 }
 
+std::size_t Window::FramesBehind() const {
+    return _state->inFlight ? _state->inFlight->Count() : 0;
+}
+
 Picture Window::Capture(const Drawing& draw, const Rect& area, float scale, Color background) {
     const Rect viewport{0, 0, std::round(area.width * scale), std::round(area.height * scale)};
     if (viewport.IsEmpty()) return {};

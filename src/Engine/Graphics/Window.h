@@ -44,6 +44,10 @@ public:
     /// Whether pictures that a `prepare` asked for are still being made.
     [[nodiscard]] bool IsPreparing() const;
 
+    /// The frames shown that the graphics driver may not have drawn yet: never more than a few, so that a driver that
+    /// falls behind holds no more than those frames draw from.
+    [[nodiscard]] std::size_t FramesBehind() const;
+
     /// Draws the screen rectangle `area` into a picture of `scale` pixels for each of the screen's.
     [[nodiscard]] Picture Capture(
         const Drawing& draw, const Rect& area, float scale = 1, Color background = Colors::Black);

@@ -34,7 +34,7 @@ private:
 
     void OnArrived(Id id, HttpResponse response) {
         const std::lock_guard lock(_mutex);
-        if (_arrived.empty()) _runtime.Post([this] { Deliver(); });
+        if (_arrived.empty()) _runtime.PostForIo([this] { Deliver(); });
         _arrived.emplace(id, std::move(response));
         _runtime.EndIo();
     }
@@ -42,7 +42,7 @@ private:
     void Deliver() {
         std::unique_lock lock(_mutex);
         // Which answer comes first is up to the threads, so a repeatable run waits for all of them.
-        if (_stepped && _runtime.IoInFlight() > 0) return _runtime.Post([this] { Deliver(); });
+        if (_stepped && _runtime.IoInFlight() > 0) return _runtime.PostForIo([this] { Deliver(); });
         auto arrived = std::exchange(_arrived, {});
         lock.unlock();
         for (auto& [id, response] : arrived) End(id, std::move(response));

@@ -1,6 +1,6 @@
 #include "Game/Ads/AdRewards.h"
 
-#include "Base/Crypto.h"
+#include "Base/Ids.h"
 #include "Base/Random.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/Ads/AdPresenters.h"
@@ -59,7 +59,7 @@ void AdRewards::Grant(std::string_view placement) {
     auto* screen = Engine::Scene::Current().Find<GameScreen>();
     if (placement == RewardedAdPlacement::FreeHardCurrencyInShop) {
         PeltoSDK::Instance().JobRunner().Schedule(
-            "claim_free_hard_currency", [adId = Crypto::NewGuid()] { return ClaimFreeHardCurrency(adId); });
+            "claim_free_hard_currency", [adId = Ids::Guid()] { return ClaimFreeHardCurrency(adId); });
     } else if (placement == RewardedAdPlacement::EndGameGift) {
         GrantEndGameGift(screen);
     } else if (placement == RewardedAdPlacement::CollectMissedTickets && screen) {

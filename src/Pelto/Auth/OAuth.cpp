@@ -1,6 +1,7 @@
 #include "Pelto/Auth/OAuth.h"
 
 #include "Base/Crypto.h"
+#include "Base/Ids.h"
 #include "Base/Text.h"
 #include "Base/Url.h"
 #include "Pelto/Auth/SignInProvider.h"
@@ -59,7 +60,7 @@ std::string GenerateSignature(
 }
 
 std::string GenerateNonce() {
-    return Crypto::ToHex(Crypto::SecureBytes(16));
+    return Crypto::ToHex(Ids::Bytes(16));
 }
 
 std::string AuthorizationHeader(const Parameters& parameters) {

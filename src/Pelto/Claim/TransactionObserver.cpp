@@ -1,6 +1,6 @@
 #include "Pelto/Claim/TransactionObserver.h"
 
-#include "Base/Crypto.h"
+#include "Base/Ids.h"
 #include "Base/Text.h"
 #include "Pelto/Auth/AuthControl.h"
 #include "Pelto/Core/DataObject.h"
@@ -20,7 +20,7 @@ using Reason = TransactionObserver::TransactionCompleteReason;
 constexpr std::chrono::minutes Patience{1};
 
 std::string GenerateGuid() {
-    return Text::Replace(Crypto::NewGuid(), "-", "");
+    return Text::Replace(Ids::Guid(), "-", "");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "Pelto/Core/WorksInProgress.h"
 
-#include "Base/Crypto.h"
+#include "Base/Ids.h"
 #include "Base/Rounding.h"
 #include "Pelto/Core/TimeUtility.h"
 
@@ -42,7 +42,7 @@ bool WorksInProgress::BlockInput(DateTime now) const {
 
 ScopedWork::ScopedWork(WorksInProgress& works, std::string workLabel, int showIndicatorDelay, bool blockInput,
     std::optional<DateTime> estimatedCompleteDate)
-    : _works(works), _workId(Crypto::NewGuid()) {
+    : _works(works), _workId(Ids::Guid()) {
     _works.OnWorkStart(_workId, std::move(workLabel), showIndicatorDelay, blockInput, estimatedCompleteDate);
 }
 

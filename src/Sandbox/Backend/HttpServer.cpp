@@ -482,7 +482,7 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
         ::epoll_ctl(hangUps, EPOLL_CTL_ADD, socket, &hangUp);
         std::deque<Pending>& calls = isVouchedFor ? queues.vouchedFor : pending.share > 0 ? queues.large : queues.small;
         calls.push_back(std::move(pending));
-        if (!std::exchange(isServing, true)) runtime.Post([core = shared_from_this()] { core->Serve(); });
+        if (!std::exchange(isServing, true)) runtime.PostForIo([core = shared_from_this()] { core->Serve(); });
         return MHD_YES;
     }
 
@@ -515,7 +515,7 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
             isServing = !isClosing && !isIdle;
             if (!isServing) return;
         }
-        runtime.Post([core = shared_from_this()] { core->Serve(); });
+        runtime.PostForIo([core = shared_from_this()] { core->Serve(); });
     }
 
     /// Those that wait for the main thread: the game's own, and others by whether their bodies take a share of the

@@ -1,6 +1,7 @@
 #include "Sandbox/Cloud/Accounts.h"
 
 #include "Base/Crypto.h"
+#include "Base/Ids.h"
 #include "Base/Text.h"
 #include "Sandbox/State/State.h"
 
@@ -27,7 +28,7 @@ std::string IdentityPath(std::string_view providerId, std::string_view handle) {
 namespace {
 
 std::string SigningKey(State& state) {
-    state.ledger.SetIfMissing(SigningKeyPath, Crypto::ToHex(Crypto::SecureBytes(32)));
+    state.ledger.SetIfMissing(SigningKeyPath, Crypto::ToHex(Ids::Bytes(32)));
     return state.ledger.Get(SigningKeyPath).StringOr();
 }
 

@@ -1,6 +1,6 @@
 #include "Sandbox/Cloud/CloudApp.h"
 
-#include "Base/Crypto.h"
+#include "Base/Ids.h"
 #include "Sandbox/State/State.h"
 
 namespace Orvak::Sandbox {
@@ -23,7 +23,7 @@ Task<std::string> CloudApp::CheckAndFixDependencies() {
 
 Task<std::string> CloudApp::InstallationToken(bool /*forceRefresh*/) {
     co_await Yield();
-    _device.SetIfMissing("installationToken", Crypto::NewGuid());
+    _device.SetIfMissing("installationToken", Ids::Guid());
     co_return _device.Get("installationToken").AsString();
 }
 

@@ -1,6 +1,6 @@
 #include "Sandbox/Cloud/Messaging.h"
 
-#include "Base/Crypto.h"
+#include "Base/Ids.h"
 #include "Base/Runtime.h"
 #include "Sandbox/Backend/Network.h"
 #include "Sandbox/State/Tree.h"
@@ -15,7 +15,7 @@ constexpr const char* TokenPath = "pushToken";
 Task<std::string> Messaging::GetToken() {
     co_await (_device.Has(TokenPath) ? Yield() : _network.RoundTrip());
     if (_device.Has(TokenPath)) co_return _device.Get(TokenPath).AsString();
-    const std::string token = Crypto::NewGuid();
+    const std::string token = Ids::Guid();
     _device.Set(TokenPath, token);
     TokenReceived(token);
     co_return token;

@@ -1,6 +1,6 @@
 #include "Sandbox/Device/Store.h"
 
-#include "Base/Crypto.h"
+#include "Base/Ids.h"
 #include "Base/Json.h"
 #include "Base/Runtime.h"
 #include "Sandbox/Backend/Backend.h"
@@ -85,7 +85,7 @@ std::optional<PurchaseFailureReason> Store::Obstacle(const std::string& id) cons
 
 void Store::RecordSale(const std::string& id) {
     State& state = _phone.backend.state;
-    const std::string token = Crypto::NewGuid();
+    const std::string token = Ids::Guid();
     state.Transact([&] {
         state.ledger.Set("storeSales/" + token, id);
         state.device.Set(ReceiptPath(id), Receipt({

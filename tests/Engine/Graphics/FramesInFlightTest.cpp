@@ -1,8 +1,10 @@
 #include "Engine/Graphics/Detail/FramesInFlight.h"
+#include "Engine/Graphics/Window.h"
 
 #include <gtest/gtest.h>
 
 #include <malloc.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -54,6 +56,60 @@ public:
 private:
     std::vector<std::jthread> _threads;
 };
+
+TEST(FramesInFlightTest, FencesAreTakenFromTheContextsVersionOrItsExtensionNotFromAnAddress) {
+    struct Case {
+        const char* version;
+        bool hasSyncExtension;
+        bool hasFences;
+    };
+    for (const Case& test : {
+             Case{"4.6 (Compatibility Profile) Mesa 24.2.8-1", false, true},
+             Case{"3.2.0 NVIDIA 535.54", false, true},
+             Case{"3.1 Mesa 24.2.8", false, false},
+             Case{"2.1 Mesa 24.2.8", false, false},
+             Case{"2.1 Mesa 24.2.8", true, true},
+             Case{"OpenGL ES 3.0 Mesa 24.2.8", false, true},
+             Case{"OpenGL ES 3.2 Mesa 24.2.8", false, true},
+             Case{"OpenGL ES 2.0 Mesa 24.2.8", true, false},
+             Case{"OpenGL ES-CM 1.1 Mesa 24.2.8", true, false},
+             Case{"", true, false},
+             Case{"unknown", true, false},
+         }) {
+        SCOPED_TRACE(testing::Message() << '"' << test.version << "\" " << test.hasSyncExtension);
+        EXPECT_EQ(FramesInFlight::HasFences(test.version, test.hasSyncExtension), test.hasFences);
+    }
+}
+
+TEST(FramesInFlightTest, TheWindowHoldsTheDriverToTheFramesThatItShows) {
+    const char* forced = std::getenv("SDL_VIDEODRIVER");
+    if (forced && std::string_view(forced) != "offscreen") GTEST_SKIP() << "Another video driver is forced.";
+    {
+        const Offscreen probe(16, 16);
+        if (!probe.renderer) GTEST_SKIP() << "No OpenGL without a display here: " << SDL_GetError();
+        FramesInFlight fences(*probe.renderer);
+        SDL_RenderPresent(probe.renderer.get());
+        fences.Presented();
+        if (fences.Count() == 0) GTEST_SKIP() << "The renderer has no fences here.";
+    }
+    // A shown window with no display, which the environment's choice of a driver gives.
+    struct Unset {
+        Unset() = default;
+        Unset(const Unset&) = delete;
+        Unset& operator=(const Unset&) = delete;
+        ~Unset() { unsetenv("SDL_VIDEODRIVER"); }
+    };
+    std::optional<Unset> unset;
+    if (!forced) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        unset.emplace();
+    }
+    Window window({.title = "Frames", .screenSize = {360, 720}});
+    for (int frame = 1; frame <= 6; ++frame) {
+        window.Render([](Painter&) {});
+        EXPECT_EQ(window.FramesBehind(), std::min<std::size_t>(frame, FramesInFlight::MostFrames)) << "frame " << frame;
+    }
+}
 
 TEST(FramesInFlightTest, TheDriverHoldsOnlyTheLastFewFramesAndTheirTexturesHoweverFarBehindItFalls) {
     if (const char* forced = std::getenv("SDL_VIDEODRIVER"); forced && std::string_view(forced) != "offscreen")

@@ -248,6 +248,68 @@ TEST_F(TextureCacheTest, WhatWaitsBetweenTheFramesAndTheThreadsStaysWithinTheBud
     }
 }
 
+/// An 8-pixel picture whose making waits for a turn that the test hands out.
+class TurnSource final : public SpriteSource {
+public:
+    explicit TurnSource(std::atomic<int>& turns) : _turns(turns) { size = {8, 8}; }
+    [[nodiscard]] int LevelFor(float) const override { return 0; }
+    [[nodiscard]] Picture Rasterize(int) const override {
+        for (int left = _turns;; left = _turns) {
+            if (left > 0 && _turns.compare_exchange_weak(left, left - 1)) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return Picture(8, 8);
+    }
+
+private:
+    std::atomic<int>& _turns;
+};
+
+TEST_F(TextureCacheTest, PicturesToKeepAreWrittenBetweenOthersToMakeBeforeTheyMustBeDropped) {
+    // Room for four pictures waiting to be written; past two, the threads write before they make any more.
+    constexpr int Side = 32;
+    constexpr std::size_t PictureBytes = std::size_t{Side} * Side * 4;
+    constexpr std::size_t Budget = 4 * PictureBytes * TextureCache::WaitingShare;
+    constexpr int Kept = 8;
+    constexpr int Backlog = 5000; ///< More than the turns that the test can hand out, so that making never runs dry.
+    const Files::TemporaryFolder folder;
+    const fs::path pictures = folder.Path() / "pictures";
+    std::atomic<int> turns = 0;
+    const std::atomic<bool> open = true;
+    std::vector<std::shared_ptr<TurnSource>> backlog;
+    for (int index = 0; index < Backlog; ++index) backlog.push_back(std::make_shared<TurnSource>(turns));
+    std::vector<std::shared_ptr<GatedSource>> kept;
+    for (int index = 0; index < Kept; ++index)
+        kept.push_back(std::make_shared<GatedSource>(Side, open, fmt::format("kept {}", index)));
+    const PictureStore store(pictures);
+    const auto written = [&](int count) {
+        return std::ranges::count_if(kept.begin(), kept.begin() + count, [&](const auto& source) {
+            return store.Load(PictureStore::KeyOf(source->name, 0, source->Contents())).has_value();
+        });
+    };
+    {
+        TextureCache cache(*_renderer, pictures, PictureStore::DefaultBudget, Budget);
+        for (const auto& source : backlog) cache.Prepare(*source, 1);
+        for (int index = 0; index < Kept; ++index) {
+            // A frame makes a sprite's first size itself, and gives the picture to the threads to write.
+            cache.BeginFrame();
+            (void)cache.Find(*kept[index], 1);
+            cache.EndFrame();
+            // One picture of the backlog at a time, while no more than two wait to be written.
+            WaitFor([&] { return written(index + 1) >= index - 1; },
+                [&] {
+                    int none = 0;
+                    turns.compare_exchange_strong(none, 1);
+                    cache.BeginFrame();
+                    cache.EndFrame();
+                },
+                500);
+        }
+        turns = Backlog;
+    }
+    EXPECT_EQ(written(Kept), Kept) << "all kept for the next launch, none dropped";
+}
+
 TEST_F(TextureCacheTest, AtEveryWindowWhatIsMadeForAScreenStillHiddenIsAtHandWhenItShows) {
     // The pictures of the screen drawn and of the one still hidden that slides in over it, as large as the window:
     // 20 MB in all at the 1080p desktop's window, four times as much at the 4K one's.

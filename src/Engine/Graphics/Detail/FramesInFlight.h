@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <optional>
+#include <string_view>
 
 namespace Orvak::Engine {
 
@@ -29,6 +30,11 @@ public:
 
     /// The frames presented whose drawing may not be finished yet.
     [[nodiscard]] std::size_t Count() const { return _fences.size(); }
+
+    /// Whether a context that gives this `GL_VERSION` has fences: OpenGL 3.2 and OpenGL ES 3.0 do, and so does an
+    /// older OpenGL with `GL_ARB_sync`. That a driver gives the functions' addresses proves nothing, since some give
+    /// one for every name asked for.
+    [[nodiscard]] static bool HasFences(std::string_view version, bool hasSyncExtension);
 
 private:
     /// Those of the library that this window's context loaded: a later run of the same process may load it anew,

@@ -1,6 +1,6 @@
 #include "Game/Tessarin/Round/GameState.h"
 
-#include "Base/Crypto.h"
+#include "Base/Ids.h"
 #include "Base/Text.h"
 
 namespace Orvak::Tessarin {
@@ -17,7 +17,7 @@ constexpr std::array Purchased{&RoundCounters::purchasedSuperAimBoosters,
 
 void GameState::Reset() {
     static_cast<RoundCounters&>(*this) = {
-        .RoundId = Text::Replace(Crypto::NewGuid(), "-", ""),
+        .RoundId = Text::Replace(Ids::Guid(), "-", ""),
         .FirstMoveTime = Clock::UtcNow(),
     };
 }

@@ -1,4 +1,5 @@
 #include "Base/Crypto.h"
+#include "Base/Ids.h"
 #include "Base/Text.h"
 #include "Base/Url.h"
 #include "Sandbox/Backend/Backend.h"
@@ -19,7 +20,7 @@ constexpr std::size_t MostGrants = 64;
 constexpr std::int64_t GrantLifetimeMilliseconds = 15 * 60 * 1000;
 
 std::string NewToken() {
-    return Crypto::ToHex(Crypto::SecureBytes(16));
+    return Crypto::ToHex(Ids::Bytes(16));
 }
 
 std::string GrantPath(const std::string& requestToken) {

@@ -1,4 +1,5 @@
 #include "Base/Crypto.h"
+#include "Base/Ids.h"
 #include "Base/Json.h"
 #include "Base/Text.h"
 #include "Sandbox/Backend/Backend.h"
@@ -261,7 +262,7 @@ Reply CreateLnurl(Backend& backend, const Request& request) {
     const Payment payment = Begin(backend, request);
     EndLater(backend, request.userId, Expired, "secondsToRedeem");
     // Whoever holds the link gets the money, so it cannot be an id that counts up.
-    const std::string secret = Crypto::ToHex(Crypto::SecureBytes(16));
+    const std::string secret = Crypto::ToHex(Ids::Bytes(16));
     backend.state.ledger.Set(PendingPath(request.userId) + "/secret", secret);
     // Until a wallet takes the link nothing is being paid, and the player may need to open it again: the reply may
     // never have reached the game, or the wallet was closed.

@@ -25,6 +25,8 @@ protected:
     static PeltoServices& Services() { return Sdk().Services(); }
 
     void Open() {
+        // The survey's settings and the player's location reach the game a few frames after the home screen shows.
+        ASSERT_TRUE(Driver().WaitUntil([] { return Rida().AllowRida(); }, 5));
         opened =
             Rida().RequestRidaTask({.missedTickets = 12345}, [this](bool hasReward) { rewards.push_back(hasReward); });
         Play("until #RidaStartPage 10\nwait 1.5");
