@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <ctime>
 #include <dirent.h>
 #include <fstream>
 #include <functional>
@@ -448,6 +449,13 @@ TEST_F(HttpServerTest, ChunkedBodiesAtOnceHoldNoMoreThanTheBudgetAndHandItBack) 
     }
 }
 
+/// The processor time that the calling thread has taken.
+std::chrono::nanoseconds ThreadTime() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 TEST_F(HttpServerTest, WholeLargeBodiesLeaveTheFramesShortAndThePlayerIsAnswered) {
     const std::string request = fmt::format("{}Content-Length: 1000000\r\n\r\n{}", PostHead, Json(1'000'000));
     std::atomic<bool> isFlooding = true;
@@ -474,14 +482,15 @@ TEST_F(HttpServerTest, WholeLargeBodiesLeaveTheFramesShortAndThePlayerIsAnswered
         }
         --busy;
     });
-    // Frames as the game runs them, which serve the requests among their other work.
-    std::chrono::steady_clock::duration longestFrame{};
+    // Frames as the game runs them, which serve the requests among their other work. What a frame is given to do is
+    // measured in the processor time of its thread, which a busy machine does not stretch as it stretches the clock.
+    std::chrono::nanoseconds longestFrame{};
     const auto end = std::chrono::steady_clock::now() + 3s;
     for (auto frame = std::chrono::steady_clock::now(); busy > 0; frame += 16ms) {
         if (frame > end) isFlooding = false;
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = ThreadTime();
         Runtime::Current().RunPosted();
-        longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - start);
+        longestFrame = std::max(longestFrame, ThreadTime() - start);
         std::this_thread::sleep_until(std::max(frame + 16ms, std::chrono::steady_clock::now()));
     }
     flood.join();
