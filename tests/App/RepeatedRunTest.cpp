@@ -2,6 +2,7 @@
 #include "Base/Files.h"
 #include "Drive/Driver.h"
 #include "Sandbox/State/StateFile.h"
+#include "support/BusyThreads.h"
 #include "support/SampleHost/SampleHost.h"
 
 #include <gmock/gmock.h>
@@ -60,21 +61,6 @@ std::optional<std::string> Parting(
     return fmt::format("{} | {}", Row(left, first), Row(right, second));
 }
 
-/// Threads that keep the machine's cores busy while they last.
-class Load final {
-public:
-    explicit Load(unsigned threads) {
-        for (unsigned index = 0; index < threads; ++index) {
-            _threads.emplace_back([](const std::stop_token& stop) {
-                for (volatile unsigned count = 0; !stop.stop_requested();) count = count + 1;
-            });
-        }
-    }
-
-private:
-    std::vector<std::jthread> _threads;
-};
-
 TEST(RepeatedRunTest, TheSameSeedAndScriptWriteTheSameLogDatabaseAndPreferencesIdleOrBusy) {
     const unsigned cores = std::max(std::thread::hardware_concurrency(), 1U);
     struct Case {
@@ -91,7 +77,7 @@ TEST(RepeatedRunTest, TheSameSeedAndScriptWriteTheSameLogDatabaseAndPreferencesI
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        const Load load(test.busyThreads);
+        const Testing::BusyThreads load(test.busyThreads);
         // Two folders, one with a space, so that nothing may hang on where the data is.
         const Files::TemporaryFolder folder;
         const Trace first = Play(test.host, folder.Path() / "first", test.seed);

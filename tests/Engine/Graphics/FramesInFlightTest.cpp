@@ -1,5 +1,6 @@
 #include "Engine/Graphics/Detail/FramesInFlight.h"
 #include "Engine/Graphics/Window.h"
+#include "support/BusyThreads.h"
 
 #include <gtest/gtest.h>
 
@@ -40,21 +41,6 @@ public:
 
     SdlPtr<SDL_Window> window;
     SdlPtr<SDL_Renderer> renderer;
-};
-
-/// Threads that keep the machine's cores busy while they last.
-class Load final {
-public:
-    explicit Load(unsigned threads) {
-        for (unsigned index = 0; index < threads; ++index) {
-            _threads.emplace_back([](const std::stop_token& stop) {
-                for (volatile unsigned count = 0; !stop.stop_requested();) count = count + 1;
-            });
-        }
-    }
-
-private:
-    std::vector<std::jthread> _threads;
 };
 
 TEST(FramesInFlightTest, FencesAreTakenFromTheContextsVersionOrItsExtensionNotFromAnAddress) {
@@ -135,7 +121,7 @@ TEST(FramesInFlightTest, TheDriverHoldsOnlyTheLastFewFramesAndTheirTexturesHowev
         if (std::string_view(info.name) != "opengl" && std::string_view(info.name) != "opengles2")
             GTEST_SKIP() << "The renderer is " << info.name;
 
-        const Load load(test.busyThreads);
+        const Testing::BusyThreads load(test.busyThreads);
         const std::vector<std::uint8_t> pixels(std::size_t{Side} * Side * 4, 0x80);
         double most = 0;
         {
