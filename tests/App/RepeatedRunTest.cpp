@@ -61,34 +61,40 @@ std::optional<std::string> Parting(
     return fmt::format("{} | {}", Row(left, first), Row(right, second));
 }
 
-TEST(RepeatedRunTest, TheSameSeedAndScriptWriteTheSameLogDatabaseAndPreferencesIdleOrBusy) {
-    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1U);
-    struct Case {
-        const char* name;
-        Host host;
-        unsigned busyThreads;
-        std::uint64_t seed;
-    };
-    const std::vector<Case> cases{
-        {"game, idle", {}, 0, 3},
-        {"game, busy", {}, cores + cores / 2, 4},
-        {"sample host, idle", Testing::SampleHost(), 0, 5},
-        {"sample host, busy", Testing::SampleHost(), cores + cores / 2, 6},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        const Testing::BusyThreads load(test.busyThreads);
-        // Two folders, one with a space, so that nothing may hang on where the data is.
-        const Files::TemporaryFolder folder;
-        const Trace first = Play(test.host, folder.Path() / "first", test.seed);
-        const Trace second = Play(test.host, folder.Path() / "second run", test.seed);
-        ASSERT_GT(first.rows.size(), 100U) << "the run reached the backend";
-        EXPECT_EQ(Parting(first.log, second.log), std::nullopt);
-        EXPECT_EQ(Parting(first.rows, second.rows), std::nullopt);
-        EXPECT_EQ(first.preferences, second.preferences);
-        EXPECT_THAT(first.preferences, testing::HasSubstr("lastSentFCMToken"));
-    }
+struct RepeatedRun {
+    const char* name;
+    bool isSampleHost;
+    bool isBusy;
+    std::uint64_t seed;
+};
+
+void PrintTo(const RepeatedRun& run, std::ostream* out) {
+    *out << run.name;
 }
+
+/// Each case is a test of its own, so that the suite runs them side by side, each within its own time.
+class RepeatedRunTest : public testing::TestWithParam<RepeatedRun> {};
+
+TEST_P(RepeatedRunTest, TheSameSeedAndScriptWriteTheSameLogDatabaseAndPreferences) {
+    const RepeatedRun& test = GetParam();
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1U);
+    const Testing::BusyThreads load(test.isBusy ? cores + cores / 2 : 0);
+    const Host host = test.isSampleHost ? Testing::SampleHost() : Host{};
+    // Two folders, one with a space, so that nothing may hang on where the data is.
+    const Files::TemporaryFolder folder;
+    const Trace first = Play(host, folder.Path() / "first", test.seed);
+    const Trace second = Play(host, folder.Path() / "second run", test.seed);
+    ASSERT_GT(first.rows.size(), 100U) << "the run reached the backend";
+    EXPECT_EQ(Parting(first.log, second.log), std::nullopt);
+    EXPECT_EQ(Parting(first.rows, second.rows), std::nullopt);
+    EXPECT_EQ(first.preferences, second.preferences);
+    EXPECT_THAT(first.preferences, testing::HasSubstr("lastSentFCMToken"));
+}
+
+INSTANTIATE_TEST_SUITE_P(IdleOrBusy, RepeatedRunTest,
+    testing::Values(RepeatedRun{"GameIdle", false, false, 3}, RepeatedRun{"GameBusy", false, true, 4},
+        RepeatedRun{"SampleHostIdle", true, false, 5}, RepeatedRun{"SampleHostBusy", true, true, 6}),
+    [](const testing::TestParamInfo<RepeatedRun>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Orvak::App
