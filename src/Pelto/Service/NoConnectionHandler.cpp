@@ -3,24 +3,31 @@
 #include "Pelto/Core/OLog.h"
 #include "Pelto/Service/RequestErrors.h"
 
+#include <string>
+#include <string_view>
+
 namespace Orvak::Pelto {
 
 Task<> NoConnectionHandler::Execute(std::function<Task<>()> callback) {
     for (int attempt = 1;; ++attempt) {
         std::optional<TimeSpan> retryAfter;
+        std::string reason;
         try {
             co_await callback();
             co_return;
         } catch (const NetworkException& failure) {
             // Retried below, since a handler cannot await.
             retryAfter = failure.RetryAfter();
+            // Its first line: the rest names the server's address, which differs from run to run.
+            reason = std::string(failure.what()).substr(0, std::string_view(failure.what()).find('\n'));
         }
         // The server's wait runs from its answer, also while the player reads the alert.
         const DateTime serverReady = Clock::UtcNow() + ServerWait(retryAfter);
         if (attempt > MaxAutoRetries) co_await WaitForPlayer();
         const auto delay = std::chrono::ceil<std::chrono::milliseconds>(
             std::max<TimeSpan>(std::chrono::milliseconds(GetDelayForAttempt(attempt)), serverReady - Clock::UtcNow()));
-        OLog::Warning(fmt::format("Delaying {}", delay.count()));
+        // What went wrong says whether the network or the server wants the wait.
+        OLog::Warning(fmt::format("Delaying {} after: {}", delay.count(), reason));
         co_await Delay(delay);
     }
 }
