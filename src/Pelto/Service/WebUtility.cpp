@@ -3,6 +3,7 @@
 #include "Engine/Net/Http.h"
 #include "Pelto/Core/FileUtility.h"
 #include "Pelto/Core/OLog.h"
+#include "Pelto/Service/NoConnectionHandler.h"
 #include "Pelto/Service/RequestErrors.h"
 
 namespace Orvak::Pelto {
@@ -11,15 +12,25 @@ Task<std::string> WebUtility::DownloadString(std::string url) {
     return DownloadData(std::move(url));
 }
 
+// A server that refuses for a while did nothing, and a busy one refuses often, while a lost connection is rare: a
+// picture that a survey's question cannot show skips the question. So a refusal is tried again after the waits of the
+// dispatcher, a few times as no alert stands behind them, and then fails as a lost connection does.
 Task<std::string> WebUtility::DownloadData(std::string url, std::optional<int> timeout) {
     Engine::HttpRequest request{.url = std::move(url)};
     if (timeout) request.timeout = std::chrono::seconds(*timeout);
-    Engine::HttpResponse response = co_await Engine::Http::Send(std::move(request));
-    if (response.result == Engine::HttpResult::ProtocolError) {
-        throw HttpException(fmt::format("Status code: {}", response.status));
+    for (int attempt = 1;; ++attempt) {
+        Engine::HttpResponse response = co_await Engine::Http::Send(request);
+        const std::string failure = fmt::format("Status code: {}", response.status);
+        if (response.IsRefusedForNow() && attempt > NoConnectionHandler::MaxAutoRetries)
+            throw NetworkException(failure);
+        if (response.IsRefusedForNow()) {
+            co_await Delay(NoConnectionHandler::DelayAfter(attempt, response.retryAfter));
+            continue;
+        }
+        if (response.result == Engine::HttpResult::ProtocolError) throw HttpException(failure);
+        if (response.result != Engine::HttpResult::Success) throw NetworkException();
+        co_return std::move(response.body);
     }
-    if (response.result != Engine::HttpResult::Success) throw NetworkException();
-    co_return std::move(response.body);
 }
 
 Task<bool> WebUtility::DownloadFile(std::string url, std::filesystem::path localPath, std::string filename) {

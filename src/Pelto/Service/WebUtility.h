@@ -7,8 +7,8 @@
 
 namespace Orvak::Pelto {
 
-/// Plain downloads: none of the SDK's headers, no retry and no busy indicator. They fail with `HttpException` or
-/// `NetworkException`.
+/// Plain downloads: none of the SDK's headers and no busy indicator, and no retry but a few after a refusal for a while
+/// (503, 429). They fail with `HttpException` or `NetworkException`, which a refusal that goes on ends in.
 namespace WebUtility {
 
 struct RemoteTexture {

@@ -223,5 +223,25 @@ TEST_F(RequestDispatcherTest, APictureThatCannotBeHadIsAnErrorTextRatherThanAFai
     EXPECT_FALSE(garbled.texture || garbled.error.empty());
 }
 
+TEST_F(RequestDispatcherTest, APictureRefusedForAWhileIsFetchedAgainAFewTimesBeforeItFails) {
+    // A survey's question whose picture fails is skipped, and the survey then wins nothing back.
+    const std::string url = Backend::Url("/pictures/SurveyBoat.png");
+    struct Case {
+        int status;
+        int refusals;
+        bool isFetched;
+    };
+    for (const auto& [status, refusals, isFetched] :
+        {Case{503, 3, true}, Case{429, 1, true}, Case{503, 4, false}, Case{429, 4, false}}) {
+        SCOPED_TRACE(fmt::format("{} x{}", status, refusals));
+        for (int refusal = 0; refusal < refusals; ++refusal) World().network.ReplyOnce("SurveyBoat.png", status, "");
+        const std::size_t before = Requests("SurveyBoat.png").size();
+        const auto picture = Await(WebUtility::GetRemoteTexture(url));
+        EXPECT_EQ(static_cast<bool>(picture.texture), isFetched) << picture.error;
+        EXPECT_EQ(Requests("SurveyBoat.png").size() - before, static_cast<std::size_t>(isFetched ? refusals + 1 : 4));
+        if (!isFetched) EXPECT_THAT(picture.error, EndsWith(fmt::format("Status code: {}", status)));
+    }
+}
+
 } // namespace
 } // namespace Orvak::Pelto
