@@ -136,6 +136,13 @@ TEST_F(GameLogicTest, BubblesLeftOverScoreABonusUnlessOnlyOneIsLeft) {
     }
 }
 
+/// A shot beside a bomb and a horizontal bomb, whose waves overlap: the short one drops greens that the long one has
+/// yet to pop.
+constexpr struct {
+    const char* board;
+    Slot slot;
+} OverlappingWaves{". . . . Y / G G G G b h G G G / . B . . . . . B", {2, 5}};
+
 TEST_F(GameLogicTest, OverlappingWavesCountEachBubbleOnce) {
     const struct {
         const char* overlap;
@@ -145,8 +152,8 @@ TEST_F(GameLogicTest, OverlappingWavesCountEachBubbleOnce) {
         int scored;
         int greens;
     } cases[]{
-        {"the short wave drops bubbles that the long one has yet to pop",
-            ". . . . Y / G G G G b h G G G / . B . . . . . B", {2, 5}, "", 13, 7},
+        {"the short wave drops bubbles that the long one has yet to pop", OverlappingWaves.board, OverlappingWaves.slot,
+            "", 13, 7},
         {"two waves of one length end together and find the same loose bubbles",
             "Y Y Y Y Y Y Y Y Y Y / . b . b / G G . . G G / G . . . . G", {1, 2}, "Y . . . . Y Y Y Y Y", 13, 6},
     };
@@ -305,7 +312,7 @@ TEST_F(GameLogicTest, APlansStepsComeInTheOrderOfTheirTimes) {
         {"a wave with nothing loose", "B R R B", {1, 1}},
         {"a wave and a drop", "B . R R / . . G / . . G", {1, 3}},
         {"a chain of voids", "R R v R R v R R", {1, 0}},
-        {"overlapping waves", ". . . . Y / G G G G b h G G G / . B . . . . . B", {2, 5}},
+        {"overlapping waves", OverlappingWaves.board, OverlappingWaves.slot},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.plan);
