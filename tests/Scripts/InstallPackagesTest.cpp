@@ -15,18 +15,26 @@ void WriteScript(const fs::path& path, std::string_view body) {
     fs::permissions(path, fs::perms::owner_all);
 }
 
-enum class Sudo { Absent, Asks, May };
+/// What sudo runs without asking for a password: a pattern of the shell's `case`, matched against the whole command.
+namespace Unasked {
+constexpr std::string_view Nothing = "''";
+constexpr std::string_view True = "true";
+constexpr std::string_view TrueAndAptGet = "true|apt-get*";
+/// As a rule of sudoers that names the command with its arguments would.
+constexpr std::string_view AllButTheInstall = "true|env*--version|env*update*";
+constexpr std::string_view Everything = "*";
+} // namespace Unasked
 
-/// A sudo that writes down how it was called. It prompts unless given `-n`, with which it refuses everything when
-/// it `may` not be used without a password, as a real one does.
-std::string FakeSudo(const fs::path& calls, bool may) {
+/// A sudo that writes down how it was called. It prompts unless given `-n`, with which it refuses what it may not run
+/// unasked, as a real one does.
+std::string FakeSudo(const fs::path& calls, std::string_view unasked) {
     return fmt::format("echo sudo \"$@\" >>'{}'\n"
                        "[ \"$1\" = -n ] || {{ echo '[sudo] password:' >&2; exit 1; }}\n"
                        "shift\n"
-                       "{}"
+                       "case \"$*\" in {}) ;; *) echo 'sudo: a password is required' >&2; exit 1;; esac\n"
                        "[ \"$1\" = true ] && exit 0\n"
                        "exec \"$@\"",
-        calls.string(), may ? "" : "echo 'sudo: a password is required' >&2; exit 1\n");
+        calls.string(), unasked);
 }
 
 /// Runs a copy of the script that installs packages, beside a list of its own, with stand-ins for the commands that
@@ -36,38 +44,49 @@ std::string FakeSudo(const fs::path& calls, bool may) {
 TEST(InstallPackagesTest, WhatIsMissingIsInstalledOrNamedWithTheOneCommandThatRootRuns) {
     const auto source = fs::canonical(Files::ProgramFolder() / "assets").parent_path() / "tools/scripts";
     const std::string install = "apt-get install -y -qq --no-install-recommends";
+    const std::string viaSudo = "sudo -n env DEBIAN_FRONTEND=noninteractive ";
+    const std::string probe = viaSudo + "apt-get --version\n";
+    const std::string update = viaSudo + "apt-get update -qq\n";
+    const std::string refused = "sudo refused to install them";
     const struct {
         std::vector<std::string_view> groups;
         int user;
-        Sudo sudo;
+        std::optional<std::string_view> sudo; ///< What it runs unasked, if there is one.
         std::string_view folder; ///< Where it is run from: as a user would, or from root's home after `su -`.
         int status;
         std::string calls; ///< What the stand-ins were asked, one line each.
         std::vector<std::string_view> says;
     } cases[] = {
-        {{"build"}, 1000, Sudo::Absent, "checkout", 1, "",
+        {{"build"}, 1000, std::nullopt, "checkout", 1, "",
             {"missing: velmora-absent-one\n", "there is no sudo", "install-packages build\n"}},
-        {{"build", "test"}, 1000, Sudo::Absent, "/", 1, "",
+        {{"build", "test"}, 1000, std::nullopt, "/", 1, "",
             {"missing: velmora-absent-one velmora-absent-two\n", "install-packages build test\n"}},
-        {{"build"}, 1000, Sudo::Asks, "checkout", 1, "sudo -n true\n",
-            {"missing: velmora-absent-one\n", "without a password", "install-packages build\n"}},
-        {{"build"}, 1000, Sudo::May, "checkout", 0,
-            "sudo -n true\nsudo -n apt-get update -qq\napt-get update -qq\nsudo -n env "
-            "DEBIAN_FRONTEND=noninteractive " +
-                install + " velmora-absent-one\n" + install + " velmora-absent-one\n",
+        {{"build"}, 1000, Unasked::Nothing, "checkout", 1, probe,
+            {"missing: velmora-absent-one\n", refused, "install-packages build\n"}},
+        // Sudo that runs some commands unasked, but not the install.
+        {{"build"}, 1000, Unasked::True, "checkout", 1, probe, {"missing: velmora-absent-one\n", refused}},
+        {{"build", "test"}, 1000, Unasked::TrueAndAptGet, "/", 1, probe,
+            {"missing: velmora-absent-one velmora-absent-two\n", refused}},
+        {{"build"}, 1000, Unasked::AllButTheInstall, "checkout", 1,
+            probe + "apt-get --version\n" + update + "apt-get update -qq\n" + viaSudo + install +
+                " velmora-absent-one\n",
+            {"missing: velmora-absent-one\n", refused}},
+        {{"build"}, 1000, Unasked::Everything, "checkout", 0,
+            probe + "apt-get --version\n" + update + "apt-get update -qq\n" + viaSudo + install +
+                " velmora-absent-one\n" + install + " velmora-absent-one\n",
             {"Installing: velmora-absent-one\n"}},
-        {{"build", "test"}, 0, Sudo::Asks, "/", 0,
+        {{"build", "test"}, 0, Unasked::Nothing, "/", 0,
             "apt-get update -qq\n" + install + " velmora-absent-one velmora-absent-two\n",
             {"Installing: velmora-absent-one velmora-absent-two\n"}},
-        {{"present"}, 1000, Sudo::Asks, "/", 0, "", {}},
-        {{"build", "tset"}, 0, Sudo::May, "/", 1, "", {"no group named: tset\n"}},
-        {{"builds"}, 0, Sudo::May, "/", 1, "", {"no group named: builds\n"}},
+        {{"present"}, 1000, Unasked::Nothing, "/", 0, "", {}},
+        {{"build", "tset"}, 0, Unasked::Everything, "/", 1, "", {"no group named: tset\n"}},
+        {{"builds"}, 0, Unasked::Everything, "/", 1, "", {"no group named: builds\n"}},
         // Names that a pattern would match, though no group is named so.
-        {{".*"}, 0, Sudo::May, "checkout", 1, "", {"no group named: .*\n"}},
-        {{"build|test"}, 0, Sudo::May, "/", 1, "", {"no group named: build|test\n"}},
-        {{"buil"}, 0, Sudo::May, "/", 1, "", {"no group named: buil\n"}},
-        {{"#"}, 0, Sudo::May, "/", 1, "", {"no group named: #\n"}},
-        {{}, 0, Sudo::May, "checkout", 1, "", {"Name the groups"}},
+        {{".*"}, 0, Unasked::Everything, "checkout", 1, "", {"no group named: .*\n"}},
+        {{"build|test"}, 0, Unasked::Everything, "/", 1, "", {"no group named: build|test\n"}},
+        {{"buil"}, 0, Unasked::Everything, "/", 1, "", {"no group named: buil\n"}},
+        {{"#"}, 0, Unasked::Everything, "/", 1, "", {"no group named: #\n"}},
+        {{}, 0, Unasked::Everything, "checkout", 1, "", {"Name the groups"}},
     };
     for (const auto& c : cases) {
         const Files::TemporaryFolder folder;
@@ -88,7 +107,7 @@ TEST(InstallPackagesTest, WhatIsMissingIsInstalledOrNamedWithTheOneCommandThatRo
         WriteScript(bin / "id", fmt::format("echo {}", c.user));
         WriteScript(bin / "dpkg-query", "case \"${@: -1}\" in velmora-absent-*) exit 1;; *) echo installed;; esac");
         WriteScript(bin / "apt-get", fmt::format("echo apt-get \"$@\" >>'{}'", calls.string()));
-        if (c.sudo != Sudo::Absent) WriteScript(bin / "sudo", FakeSudo(calls, c.sudo == Sudo::May));
+        if (c.sudo) WriteScript(bin / "sudo", FakeSudo(calls, *c.sudo));
 
         // Runs a line of the shell from that folder, with nothing but the stand-ins on the path.
         const fs::path output = folder.Path() / "output";
@@ -122,7 +141,8 @@ TEST(InstallPackagesTest, WhatIsMissingIsInstalledOrNamedWithTheOneCommandThatRo
             EXPECT_THAT(Files::Read(calls).value_or(""), testing::HasSubstr(install + " velmora-absent-one"))
                 << command;
         }
-        if (c.calls.find("apt-get install") == std::string::npos) {
+        // It says that it installs only once nothing stands in the way but the install itself.
+        if (c.calls.find("apt-get update") == std::string::npos) {
             EXPECT_THAT(said, testing::Not(testing::HasSubstr("Installing:"))) << trace;
         }
     }
