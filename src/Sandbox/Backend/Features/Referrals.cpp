@@ -27,11 +27,13 @@ std::string NewCode(Random& random) {
     return code;
 }
 
-/// The player who handed out `code`, or empty. Codes are never part of a path, since they come from outside.
+/// The player who handed out `code`, or empty. Codes are never part of a path, since they come from outside. The
+/// seed's friends have handed theirs out before anyone plays, so that a new sandbox already knows a referral link;
+/// their codes hold a 0 or a 1, which `NewCode` never draws.
 std::string ReferrerOf(const Backend& backend, const std::string& code) {
     for (const std::string& userId : backend.state.ledger.Keys("players"))
         if (backend.state.ledger.Get(CodePath(userId)) == code) return userId;
-    return "";
+    return SeedEntry("Referrals", "referralCode", code)["player"].StringOr();
 }
 
 Reply Generate(Backend& backend, const Request& request) {
