@@ -14,6 +14,4 @@ install(FILES cmake/velmora.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applic
 install(FILES assets/Images/Game/Brand/Icon.svg RENAME velmora.svg
     DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 
-# CMake writes the list of what it installed into the build folder last of all. Root's list, left by an install for the
-# whole machine, would stop the folder's owner from installing for themselves; removing it first lets them write anew.
-install(CODE "file(REMOVE \"${PROJECT_BINARY_DIR}/install_manifest.txt\")")
+include(cmake/InstallManifest.cmake)
