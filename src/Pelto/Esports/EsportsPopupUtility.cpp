@@ -2,6 +2,8 @@
 
 #include "Base/Text.h"
 #include "Pelto/Analytics/AnalyticsManager.h"
+#include "Pelto/Avatar/AvatarService.h"
+#include "Pelto/Esports/EsportsService.h"
 #include "Pelto/Iap/IapService.h"
 #include "Pelto/Localization/PeltoStrings.h"
 #include "Pelto/PeltoCore.h"
@@ -27,14 +29,33 @@ void OpenShopAlert(UI::Arcade::ArcadeFactoryStack& factoryStack, PeltoCore& core
         core.PopupsStack(), std::move(alert), std::make_shared<UI::Popups::ImagePopupWidgetController>(pile));
 }
 
+/// True once the cubes left pay for nothing on sale: no spin, part or bundle costs so few. Before the offers have come,
+/// only an empty bank counts.
+bool CubesAreSpent(const PeltoServices& services) {
+    const std::int64_t cubes = services.EsportsService().EsportsBank().Value().Cubes;
+    const auto offers = services.AvatarService().AvatarOffersMetadata().Value();
+    if (!offers) return cubes <= 0;
+    std::vector<std::int64_t> prices{offers->avatarSpinPriceCubes};
+    for (const auto& screen : offers->screens) prices.push_back(screen.priceCubes);
+    for (const auto& palette : offers->colorPalettes) prices.push_back(palette.priceCubes);
+    if (const auto& daily = offers->dailyAvatarOffer) {
+        for (const auto* bundle :
+            {&daily->bundles.firstBundle, &daily->bundles.secondBundle, &daily->bundles.thirdBundle})
+            if (*bundle) prices.push_back((*bundle)->priceCubes);
+    }
+    return std::ranges::all_of(prices, [cubes](std::int64_t price) { return cubes < price; });
+}
+
 } // namespace
 
 void EsportsPopupUtility::OpenOutOfCubesPopup(UI::Arcade::ArcadeFactoryStack& factoryStack, PeltoCore& core) {
     if (!factoryStack.Services().IapService().SellsCubes()) {
-        // A store that sells no cubes would only show the balance, so the alert says where cubes come from instead.
+        // A store that sells no cubes would only show the balance, so the alert says where cubes come from instead,
+        // and whether what is left still buys anything.
         const CommonAlertData alert{
             .Title = Tr("avatar_profile.popup.go_shop"),
-            .Description = Tr("avatar_profile.popup.no_cubes_for_sale"),
+            .Description = Tr(CubesAreSpent(factoryStack.Services()) ? "avatar_profile.popup.cubes_spent"
+                                                                     : "avatar_profile.popup.no_cubes_for_sale"),
             .PrimaryButtonTitle = Tr("avatar_profile.popup.ok"),
         };
         const Engine::Sprite pile = Engine::Sprite::Load("Images/Shop/img_cube_pile");

@@ -101,7 +101,7 @@ using CubesForSaleTest = ShortOfCubes<SampleHostFixture>;
 TEST_F(NoCubesForSaleTest, TooFewCubesAreToldWhereCubesComeFromRatherThanSentToAnEmptyStore) {
     for (const std::string_view what : {"spin", "screen"}) {
         AskForTooMuch(what);
-        Play(R"(expect "Every player starts with cubes"
+        Play(R"(expect "You have spent the cubes that every player starts with"
                 absent "Go to shop"
                 tap "OK"
                 wait 0.5
