@@ -26,7 +26,8 @@ enum class HttpResult {
 };
 
 struct HttpResponse {
-    /// A server that is too busy (503) or asked too often (429) did nothing with the request, so it may be sent again.
+    /// The game's backend promises, as HTTP does not, that a refusal for being too busy (503) or asked too often (429)
+    /// did nothing with the request, so it may be sent again.
     [[nodiscard]] bool IsRefusedForNow() const {
         return result == HttpResult::ProtocolError && (status == 429 || status == 503);
     }

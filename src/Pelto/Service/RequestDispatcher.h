@@ -38,7 +38,8 @@ public:
     };
 
     /// Says which statuses are results rather than an `HttpException`. It is asked only from 400 on, and never about a
-    /// 429 or 503: a server that refuses for a while did nothing, so that is a `NetworkException` with its Retry-After.
+    /// 429 or 503: the backend promises that a refusal for a while did nothing, so that is a `NetworkException` with
+    /// its Retry-After.
     using StatusFilter = std::function<bool(std::int64_t statusCode)>;
 
     RequestDispatcher(NoConnectionHandler& noConnectionHandler, WorksInProgress& works, const PeltoConfig& config);
