@@ -47,7 +47,7 @@ TEST(InstallPackagesTest, WhatIsMissingIsInstalledOrNamedWithTheOneCommandThatRo
     const std::string viaSudo = "sudo -n env DEBIAN_FRONTEND=noninteractive ";
     const std::string probe = viaSudo + "apt-get --version\n";
     const std::string update = viaSudo + "apt-get update -qq\n";
-    const std::string refused = "sudo refused to:";
+    const std::string refused = "sudo would not run the install without a password";
     const struct {
         std::vector<std::string_view> groups;
         int user;
