@@ -45,6 +45,15 @@ Ui::Node AtPixel(const Ui::Node& node, Vec2 pixel) {
     return node.Anchor(Ui::At::TopLeft, Vec2{pixel.x, -pixel.y} * Scale).Pivot(Ui::At::Center);
 }
 
+bool HasColor(const Level& level, ColorBubbleType color) {
+    return std::ranges::any_of(level.Tiles(), [color](const BubbleList& row) {
+        return std::ranges::any_of(row, [color](Bubble* bubble) {
+            const auto* colored = As<ColorBubble>(bubble);
+            return colored && colored->Type() == color;
+        });
+    });
+}
+
 } // namespace
 
 CrabControl& CrabControl::Instance() {
@@ -84,8 +93,7 @@ std::optional<ColorBubbleType> Crab::FindRegularBubbleType(const Level& level) {
 }
 
 void Crab::OnCreated() {
-    // The crab comes while the shot flies: a colour that its waves will take off could no longer be matched.
-    if (!OffersBooster()) _activeRegularBubble = FindRegularBubbleType(_gameScreen.Field().Logic().Waves().Future());
+    KeepColorOnBoard();
     const Ui::Node crab = Ui::Box{
         .children =
             {
@@ -104,14 +112,27 @@ void Crab::OnCreated() {
 }
 
 Ui::Node Crab::Sign() {
-    Engine::Sprite offer;
-    if (OffersBooster()) offer = Art::OfBooster(BoosterOf(_crabConfig.Type));
-    if (_activeRegularBubble) offer = Art::Of(*_activeRegularBubble);
     const Ui::Node price =
         Theme::Row(1, {Theme::Picture("Icons/Gem", 17), Theme::Text(std::to_string(Price()), Theme::Outlined(15))});
     return Puppet::Layer(OffersBooster() ? "Crab/SignGold" : "Crab/Sign")
-        .Plus(AtPixel(Ui::Image{.sprite = offer}.Size(48 * Scale), {132, 36}).Then(Motion::Pulse(1.1f, 1)))
+        .Plus(AtPixel(Ui::Image{.ref = &_offer, .sprite = OfferPicture()}.Size(48 * Scale).Named("Offer"), {132, 36})
+                .Then(Motion::Pulse(1.1f, 1)))
         .Plus(AtPixel(price, {132, 73}));
+}
+
+Engine::Sprite Crab::OfferPicture() const {
+    if (OffersBooster()) return Art::OfBooster(BoosterOf(_crabConfig.Type));
+    return _activeRegularBubble ? Art::Of(*_activeRegularBubble) : Engine::Sprite();
+}
+
+void Crab::KeepColorOnBoard() {
+    if (OffersBooster()) return;
+    // The crab stays while shots go on, and each is decided as it leaves: a colour that their waves take off could
+    // no longer be matched. The sign shows what a tap sells.
+    const Level& future = _gameScreen.Field().Logic().Waves().Future();
+    if (_activeRegularBubble && HasColor(future, *_activeRegularBubble)) return;
+    _activeRegularBubble = FindRegularBubbleType(future);
+    if (_offer) _offer->SetSprite(OfferPicture());
 }
 
 void Crab::AnimateCrab() {
@@ -120,6 +141,7 @@ void Crab::AnimateCrab() {
 }
 
 void Crab::Update() {
+    KeepColorOnBoard();
     if (_animator->CurrentState() == CrabAnimation::EndState) Owner().Destroy();
 }
 
@@ -134,6 +156,7 @@ void Crab::OnClick() {
     // The wait is the screen's, as the crab may have left before it ends.
     _gameScreen.HoldInput(InputLockSeconds);
 
+    KeepColorOnBoard();
     if (deck.IsSpecialBubbleActive() || (!OffersBooster() && !_activeRegularBubble)) return;
     if (GameDataControl::Instance().NumGems() < Price()) return OfferShop();
     Buy();

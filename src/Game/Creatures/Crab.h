@@ -57,6 +57,9 @@ private:
     void OnCreated() override;
     void Update() override;
     Ui::Node Sign();
+    [[nodiscard]] Engine::Sprite OfferPicture() const;
+    /// Picks the colour again when it is no longer on the board that the shots decided so far leave.
+    void KeepColorOnBoard();
     void AnimateCrab();
     void Buy();
     void OfferShop();
@@ -68,6 +71,7 @@ private:
     std::optional<Tessarin::ColorBubbleType> _activeRegularBubble;
     Engine::Handle<Engine::Animator> _animator;
     Ui::ImageRef _body;
+    Ui::ImageRef _offer;
 };
 
 } // namespace Orvak::Velmora

@@ -3,6 +3,7 @@
 #include "Pelto/Core/OLog.h"
 #include "Pelto/Service/RequestErrors.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@ namespace Orvak::Pelto {
 Task<> NoConnectionHandler::Execute(std::function<Task<>()> callback) {
     for (int attempt = 1;; ++attempt) {
         std::optional<TimeSpan> retryAfter;
+        bool refused = false;
         std::string reason;
         try {
             co_await callback();
@@ -18,12 +20,13 @@ Task<> NoConnectionHandler::Execute(std::function<Task<>()> callback) {
         } catch (const NetworkException& failure) {
             // Retried below, since a handler cannot await.
             retryAfter = failure.RetryAfter();
+            refused = failure.IsRefusal();
             // Its first line: the rest names the server's address, which differs from run to run.
             reason = std::string(failure.what()).substr(0, std::string_view(failure.what()).find('\n'));
         }
         // The server's wait runs from its answer, also while the player reads the alert.
         const DateTime serverReady = Clock::UtcNow() + ServerWait(retryAfter);
-        if (attempt > MaxAutoRetries) co_await WaitForPlayer();
+        if (attempt > MaxAutoRetries) co_await WaitForPlayer(refused);
         const auto delay = std::chrono::ceil<std::chrono::milliseconds>(
             std::max<TimeSpan>(std::chrono::milliseconds(GetDelayForAttempt(attempt)), serverReady - Clock::UtcNow()));
         // What went wrong says whether the network or the server wants the wait.
@@ -34,7 +37,7 @@ Task<> NoConnectionHandler::Execute(std::function<Task<>()> callback) {
 
 void NoConnectionHandler::RetryPendingRequests() {
     while (HasPendingRequests()) {
-        const TaskSource<> signal = _pending.front();
+        const TaskSource<> signal = _pending.front().released;
         _pending.pop_front();
         OnPendingRequestChanged(HasPendingRequests());
         signal.TrySetResult();
@@ -57,8 +60,12 @@ TimeSpan NoConnectionHandler::ServerWait(std::optional<TimeSpan> retryAfter) {
     return std::min(retryAfter.value_or(TimeSpan::zero()), LongestServerWait);
 }
 
-Task<> NoConnectionHandler::WaitForPlayer() {
-    const Task<> released = _pending.emplace_back().GetTask();
+bool NoConnectionHandler::IsServerBusy() const {
+    return HasPendingRequests() && std::ranges::all_of(_pending, &Waiting::refused);
+}
+
+Task<> NoConnectionHandler::WaitForPlayer(bool refused) {
+    const Task<> released = _pending.emplace_back(Waiting{.refused = refused}).released.GetTask();
     OnPendingRequestChanged(true);
     return released;
 }

@@ -23,6 +23,9 @@ public:
     Task<> Execute(std::function<Task<>()> callback);
 
     bool HasPendingRequests() const { return !_pending.empty(); }
+    /// Whether calls wait, and the last failure of each was a server that refused for a while rather than one that
+    /// could not be reached: the server is busy, and the network is fine.
+    [[nodiscard]] bool IsServerBusy() const;
     /// Releases every waiting call, oldest first.
     void RetryPendingRequests();
 
@@ -32,10 +35,15 @@ public:
     static TimeSpan DelayAfter(int attempt, std::optional<TimeSpan> retryAfter);
 
 private:
-    static TimeSpan ServerWait(std::optional<TimeSpan> retryAfter);
-    Task<> WaitForPlayer();
+    struct Waiting {
+        TaskSource<> released;
+        bool refused = false;
+    };
 
-    std::deque<TaskSource<>> _pending;
+    static TimeSpan ServerWait(std::optional<TimeSpan> retryAfter);
+    Task<> WaitForPlayer(bool refused);
+
+    std::deque<Waiting> _pending;
 };
 
 } // namespace Orvak::Pelto

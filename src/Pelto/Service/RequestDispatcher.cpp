@@ -80,7 +80,7 @@ Task<RequestDispatcher::RequestResult> RequestDispatcher::ExecuteWebRequest(
     };
     // Whatever the caller accepts, a server that refuses for a while took no action, so the request goes again as
     // after a lost connection.
-    if (response.IsRefusedForNow()) throw NetworkException(failure(), response.retryAfter);
+    if (response.IsRefusedForNow()) throw NetworkException::Refusal(failure(), response.retryAfter);
     if (response.result == Engine::HttpResult::ProtocolError) {
         if (!allowResponseCode(response.status)) throw HttpException(failure());
     } else if (response.result != Engine::HttpResult::Success) {

@@ -85,6 +85,48 @@ TEST_F(RequestDispatcherTest, RetriesThreeTimesAndThenWaitsForThePlayerWhetherTh
     }
 }
 
+// The alert says that the server is busy only while every waiting call was last refused by it, and not where a call
+// last found no network.
+TEST_F(RequestDispatcherTest, ACallWaitsForABusyServerOnlyWhenItsLastFailureWasARefusal) {
+    const struct {
+        const char* name;
+        /// Of each call, the failure of each attempt: a status, or zero for no network.
+        std::vector<std::vector<int>> calls;
+        bool busy;
+    } cases[]{
+        {"503 each time", {{503, 503, 503, 503}}, true},
+        {"429 each time", {{429, 429, 429, 429}}, true},
+        {"no network", {{0, 0, 0, 0}}, false},
+        {"refused, then no network", {{503, 429, 503, 0}}, false},
+        {"no network, then refused", {{0, 0, 0, 503}}, true},
+        {"two calls refused", {{503, 503, 503, 503}, {429, 429, 429, 429}}, true},
+        {"one call refused and one without network", {{503, 503, 503, 503}, {0, 0, 0, 0}}, false},
+    };
+    // An attempt is made at once and after 0.5, 1 and 2 s more, and the fourth failure waits for the player: each
+    // failure is set up between two attempts. A call that waits sends nothing, so the next call has the network alone.
+    const double setUpAt[] = {0, 0.25, 1, 2.5, 4.5};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::vector<Task<RequestDispatcher::RequestResult>> calls;
+        for (const std::vector<int>& failures : test.calls) {
+            for (std::size_t attempt = 0; attempt < failures.size(); ++attempt) {
+                World().network.SetUp(failures[attempt] != 0);
+                if (failures[attempt] != 0) World().network.ReplyOnce("/ping", failures[attempt], "");
+                if (attempt == 0) calls.push_back(dispatcher.Execute(Get("/ping")));
+                Advance(setUpAt[attempt + 1] - setUpAt[attempt]);
+            }
+        }
+        ASSERT_TRUE(handler.HasPendingRequests());
+        EXPECT_EQ(handler.IsServerBusy(), test.busy);
+
+        World().network.SetUp(true);
+        for (std::size_t call = 0; call < calls.size(); ++call) World().network.ReplyOnce("/ping", 200, "pong");
+        handler.RetryPendingRequests();
+        EXPECT_FALSE(handler.IsServerBusy());
+        for (auto& call : calls) EXPECT_EQ(Await(std::move(call)).downloadedText, "pong");
+    }
+}
+
 TEST_F(RequestDispatcherTest, ARefusalForAWhileIsTriedAgainNoSoonerThanTheServerAsks) {
     httplib::Server server;
     std::vector<DateTime> arrivals;

@@ -3,6 +3,7 @@
 #include "Pelto/Core/WorksInProgress.h"
 #include "Pelto/PeltoLifeCycle.h"
 #include "Pelto/PeltoSDK.h"
+#include "Pelto/Service/Backend.h"
 #include "Pelto/UI/Helpers/Scalers.h"
 #include "Pelto/UI/OverlayCanvas.h"
 #include "Pelto/UI/Popups/CommonAlertPopupController.h"
@@ -82,6 +83,33 @@ TEST_F(OverlayTest, TheFatalAlertShowsTheMessageAsItIsAndCanOnlyBeLeftByQuitting
         tap "Close game")");
     EXPECT_EQ(gameTaps + gameBacks, 0);
     EXPECT_TRUE(driver.Application().IsQuitting());
+}
+
+// The same alert and Retry, whoever fails: a server that asks for time was reached, and the player need not look at
+// the connection. The words follow the last failure each time the alert comes up again.
+TEST_F(OverlayTest, TheNoConnectionAlertSaysWhenTheServerIsBusyInstead) {
+    const struct {
+        const char* failure;
+        const char* words;
+        const char* notWords;
+    } rounds[]{
+        {"net reply /ping 503 {}", "The server is busy right now. Try again in a moment.", "No connection"},
+        {"net down", "Check your connection", "Server busy"},
+        {"net reply /ping 429 {}", "Server busy", "Check your connection"},
+    };
+    // Four failures bring the alert up; after a Retry one more does.
+    driver.Run(fmt::format("{0}\n {0}\n {0}\n {0}", rounds[0].failure));
+    const auto call = Core().RequestDispatcher().Execute({.method = "GET", .uri = Backend::Url("/ping")});
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.failure);
+        if (&round != &rounds[0])
+            driver.Run(fmt::format("net up\n {}\n tap \"Retry\"\n gone \"Retry\"", round.failure));
+        driver.Run(fmt::format("until \"{}\" 10\n absent \"{}\"", round.words, round.notWords));
+    }
+    driver.Run("net up\n net reply /ping 200 pong\n tap \"Retry\"");
+    ASSERT_TRUE(driver.WaitUntil([&call] { return !call.IsPending(); }, 5));
+    EXPECT_EQ(call.Result().downloadedText, "pong");
+    driver.Run("absent \"Retry\"");
 }
 
 TEST_F(OverlayTest, TheBusyIndicatorWaitsOutItsDelayAndSwallowsTapsOnlyForBlockingWork) {

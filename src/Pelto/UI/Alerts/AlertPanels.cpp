@@ -48,9 +48,9 @@ void FatalErrorPanel::Setup(FatalErrorController& controller) {
 
 void NoConnectionPanel::Build() {
     BuildAlert({
-        Theme::IconBadge("Offline", Theme::Accent, 64),
-        Theme::Centered(Tr("no_connection_popup.title"), Theme::Heading),
-        Theme::Centered(Tr("no_connection_popup.description"), Theme::Muted),
+        Theme::IconBadge("Offline", Theme::Accent, 64, &_icon),
+        Theme::Centered(Tr("no_connection_popup.title"), Theme::Heading, &_titleText),
+        Theme::Centered(Tr("no_connection_popup.description"), Theme::Muted, &_descriptionText),
         Theme::Button({.ref = &_retryButton, .text = Tr("no_connection_popup.retry")})
             .Margin({0, Theme::SmallGap, 0, 0}),
     });
@@ -58,6 +58,15 @@ void NoConnectionPanel::Build() {
 
 void NoConnectionPanel::Setup(NoConnectionController& controller) {
     BindAlert(controller);
+    // A server that refuses was reached: the player's connection is fine, and waiting is what helps.
+    const auto busy = controller.IsServerBusy();
+    Bind(_icon, busy.Map([](bool isBusy) { return Theme::IconSprite(isBusy ? "Clock" : "Offline"); }));
+    Bind(_titleText, busy.Map([](bool isBusy) {
+        return Tr(isBusy ? "no_connection_popup.busy_title" : "no_connection_popup.title");
+    }));
+    Bind(_descriptionText, busy.Map([](bool isBusy) {
+        return Tr(isBusy ? "no_connection_popup.busy_description" : "no_connection_popup.description");
+    }));
     _retryButton->Tapped.Add([&controller] { controller.RetryPendingRequests(); });
 }
 

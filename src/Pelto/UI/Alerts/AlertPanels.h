@@ -38,6 +38,9 @@ public:
 private:
     void Build() override;
 
+    Ui::ImageRef _icon;
+    Ui::LabelRef _titleText;
+    Ui::LabelRef _descriptionText;
     Ui::ButtonRef _retryButton;
 };
 

@@ -11,6 +11,12 @@ NoConnectionController::NoConnectionController(NoConnectionHandler& noConnection
     PendingRequestChanged(noConnectionHandler.HasPendingRequests());
 }
 
+void NoConnectionController::PendingRequestChanged(bool hasRequests) {
+    if (!hasRequests) return AnimateOut();
+    _isServerBusy.SetValue(_noConnectionHandler.IsServerBusy());
+    AnimateIn();
+}
+
 void NoConnectionController::RetryPendingRequests() {
     _noConnectionHandler.RetryPendingRequests();
 }

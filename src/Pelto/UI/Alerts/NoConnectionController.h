@@ -14,12 +14,17 @@ class NoConnectionController final : public AlertControllerBase {
 public:
     explicit NoConnectionController(NoConnectionHandler& noConnectionHandler);
 
+    /// Whether the waiting requests reached a server that asked for time, rather than no server at all. It keeps its
+    /// value while the alert goes.
+    [[nodiscard]] IReadableData<bool> IsServerBusy() const { return _isServerBusy; }
+
     void RetryPendingRequests();
 
 private:
-    void PendingRequestChanged(bool hasRequests) { hasRequests ? AnimateIn() : AnimateOut(); }
+    void PendingRequestChanged(bool hasRequests);
 
     NoConnectionHandler& _noConnectionHandler;
+    Variable<bool> _isServerBusy{false};
     Connection _pendingRequestChanged;
 };
 

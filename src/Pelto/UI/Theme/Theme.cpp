@@ -30,12 +30,14 @@ Engine::Sprite IconSprite(std::string_view name) {
     return Engine::Sprite::Load("Images/Pelto/Icons/" + std::string(name));
 }
 
-Ui::Node Icon(std::string_view name, Color color, float size) {
-    return Ui::Image{.sprite = IconSprite(name), .tint = color}.Size(size);
+Ui::Node Icon(std::string_view name, Color color, float size, Ui::ImageRef* ref) {
+    return Ui::Image{.ref = ref, .sprite = IconSprite(name), .tint = color}.Size(size);
 }
 
-Ui::Node IconBadge(std::string_view name, Color color, float size) {
-    return Icon(name, color, size).Padding(size * 0.23f).Background({.color = color.WithAlpha(0.16f), .radius = Round});
+Ui::Node IconBadge(std::string_view name, Color color, float size, Ui::ImageRef* ref) {
+    return Icon(name, color, size, ref)
+        .Padding(size * 0.23f)
+        .Background({.color = color.WithAlpha(0.16f), .radius = Round});
 }
 
 Ui::Node IconButton(std::string_view name, std::function<void()> onTap, Ui::ButtonRef* ref) {

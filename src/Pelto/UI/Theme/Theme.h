@@ -67,9 +67,9 @@ inline constexpr std::string_view Spinner = "Images/Pelto/Spinner";
 
 /// One of the white line icons in Images/Pelto/Icons, by name.
 Engine::Sprite IconSprite(std::string_view name);
-Ui::Node Icon(std::string_view name, Color color = Ink, float size = IconSize);
+Ui::Node Icon(std::string_view name, Color color = Ink, float size = IconSize, Ui::ImageRef* ref = nullptr);
 /// The icon on a disc of its own colour, faded.
-Ui::Node IconBadge(std::string_view name, Color color = Accent, float size = 40);
+Ui::Node IconBadge(std::string_view name, Color color = Accent, float size = 40, Ui::ImageRef* ref = nullptr);
 /// The icon with room for a finger around it. The object has the icon's name.
 Ui::Node IconButton(std::string_view name, std::function<void()> onTap, Ui::ButtonRef* ref = nullptr);
 

@@ -1,9 +1,12 @@
 #include "Engine/Scene/Time.h"
 #include "Game/Tessarin/Board/GameScroll.h"
 #include "Game/Tessarin/Bubbles/BubbleFactory.h"
+#include "Game/Tessarin/Bubbles/BubblePool.h"
 #include "Game/Tessarin/Bubbles/ColorBubble.h"
 #include "Game/Tessarin/Core/EventManager.h"
 #include "Game/Tessarin/Core/GameConfiguration.h"
+#include "Game/Tessarin/Core/ObjectPool.h"
+#include "Game/Tessarin/Effects/FxPool.h"
 #include "Game/Tessarin/Round/GameplayEvents.h"
 #include "support/RoundFixture.h"
 
@@ -351,6 +354,39 @@ TEST_F(GameLogicTest, InputStaysLockedWhoeverAsksWhileAShotFliesTheBoardMovesOrV
         EXPECT_TRUE(Field().IsInputLocked());
         Round().Settle();
         EXPECT_TRUE(Field().CanPlayerShoot());
+    }
+}
+
+// What a shot touched may pop while it flies, go back to its pool and come out again as another bubble before the
+// shot has come to rest. The shot's effect is still shown where it hit, and not at that other bubble.
+TEST_F(GameLogicTest, AShotsEffectShowsWhereItHitThoughWhatItTouchedHasGoneSince) {
+    for (const char* shot : {"energy", "circleBomb"}) {
+        SCOPED_TRACE(shot);
+        Start(". . . . . . . . . R");
+        Field().Fx().Initialize();
+        Load(shot);
+        Bubble& touched = *Field().Board().Grid().GetTile({0, 9});
+        FireAt({1, 8});
+        // The board stands still while the shot flies, and may scroll once it has landed.
+        const Vec2 hit = Field().Board().PositionOf({1, 8});
+
+        Field().Board().Remove(touched);
+        ReturnToPool(touched.Owner());
+        ObjectPool& pool = Field().Pools().GetColorBubblePool(ColorBubbleType::Red);
+        std::vector<Engine::Object*> others;
+        for (Engine::Object* copy = &pool.GetObject(); copy != &touched.Owner(); copy = &pool.GetObject()) {
+            others.push_back(copy);
+        }
+        for (Engine::Object* other : others) ReturnToPool(*other);
+        ASSERT_TRUE(Field().Board().Place(touched, {0, 0}));
+        Round().Settle();
+
+        std::vector<Vec2> shown;
+        for (const Engine::Object* effect : Field().Fx().EnergyBubblePool().Owner().Children()) {
+            if (effect->IsActive()) shown.push_back(effect->Position());
+        }
+        ASSERT_EQ(shown.size(), 1U);
+        EXPECT_LT(Distance(shown[0], hit), Field().Board().Layout().TileWidth);
     }
 }
 
