@@ -110,9 +110,13 @@ protected:
 
     /// The head of a POST, with a token if it is one that only the game could send.
     static std::string Head(bool isPlayers, std::string_view path) {
-        const std::string token = isPlayers ? World().accounts.IssueIdToken(UserId()) : "";
+        return HeadWith(isPlayers ? World().accounts.IssueIdToken(UserId()) : "", path);
+    }
+
+    /// The head of a POST with that token, if any.
+    static std::string HeadWith(std::string_view token, std::string_view path) {
         return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}", path,
-            isPlayers ? fmt::format("Authorization: Bearer {}\r\n", token) : "");
+            token.empty() ? "" : fmt::format("Authorization: Bearer {}\r\n", token));
     }
 
     enum class Framing { Length, Chunks, Closing };
@@ -642,6 +646,39 @@ TEST_F(HttpServerTest, TheGamesRequestsAreServedFirstThenSmallOnesAndEachKindHas
     for (const std::string& kind : served) order.push_back(ranks.at(kind));
     EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(served);
     for (const Waiter& waiter : kinds) EXPECT_THAT(served, Contains(waiter.kind));
+}
+
+TEST_F(HttpServerTest, TheGamesPlacesAreForAGoodTokenOfAPlayerWhoExists) {
+    const struct {
+        const char* name;
+        std::function<std::string()> token;
+    } cases[] = {
+        {"expired",
+            [] {
+                std::string token = World().accounts.IssueIdToken(UserId());
+                Runtime::Current().Skip(61min);
+                return token;
+            }},
+        {"of a player who is gone",
+            [] {
+                const std::string userId = World().accounts.Create();
+                std::string token = World().accounts.IssueIdToken(userId);
+                World().accounts.Delete(userId);
+                return token;
+            }},
+        {"forged, and as long as a head may take", [] { return "a." + std::string(30'000, '1') + ".b"; }},
+    };
+    for (const auto& badToken : cases) {
+        // They wait among all others, whose places they fill; none of them is the game's.
+        std::vector<std::unique_ptr<RawConnection>> clients;
+        const std::string refusal = FillUp(HeadWith(badToken.token(), "/served/bad") + Sized(8), 191, clients);
+        EXPECT_THAT(refusal, StartsWith("HTTP/1.1 503 ")) << badToken.name;
+        RawConnection player;
+        const std::string request = Head(true, "/served/player") + Sized(8);
+        EXPECT_EQ(StatusWhileSending(player, 5s, [&] { player.Send(request); }), "HTTP/1.1 200 OK") << badToken.name;
+        clients.clear();
+        PumpFor(100ms);
+    }
 }
 
 } // namespace
