@@ -610,9 +610,9 @@ std::string FillUp(
 
 TEST_F(HttpServerTest, TheGamesRequestsAreServedFirstThenSmallOnesAndEachKindHasItsPlaces) {
     const Waiter kinds[] = {
-        {"large", false, 200'000, 2},
-        {"small", false, 8, 1},
-        {"players-large", true, 200'000, 0},
+        {"large", false, 200'000, 3},
+        {"small", false, 8, 2},
+        {"players-large", true, 200'000, 1},
         {"players-small", true, 8, 0},
     };
     std::vector<std::unique_ptr<RawConnection>> clients;
@@ -640,7 +640,7 @@ TEST_F(HttpServerTest, TheGamesRequestsAreServedFirstThenSmallOnesAndEachKindHas
     PumpFor(100ms);
     // The game's requests have places of their own beside those of all others.
     EXPECT_EQ(served.size(), 192u + 64u);
-    std::map<std::string, int> ranks{{"filler", 1}, {"players-filler", 0}};
+    std::map<std::string, int> ranks{{"filler", 2}, {"players-filler", 0}};
     for (const Waiter& waiter : kinds) ranks[waiter.kind] = waiter.rank;
     std::vector<int> order;
     for (const std::string& kind : served) order.push_back(ranks.at(kind));
