@@ -176,13 +176,15 @@ bool HidesBytes(const std::vector<HeaderLine>& lines, const char* headEnd) {
 
 /// HTTP asks that a request whose length could be read in more than one way be refused and its connection closed,
 /// since whatever passes it on could read it otherwise. The daemon refuses a length that is no number; this is the
-/// rest, and a NUL in a header, which this server would read otherwise than another. `head` is where the daemon keeps
-/// the request's head, which begins with its method. Zero if the request is sound.
+/// rest, and a NUL or a bare CR in a header, which this server would read otherwise than another: the daemon keeps a
+/// CR that no LF follows in the value, where another reader ends the line or sees a space. `head` is where the daemon
+/// keeps the request's head, which begins with its method. Zero if the request is sound.
 int FramingFault(MHD_Connection* connection, const Call& call, const char* head) {
     struct Heads {
         std::set<std::string> lengths;
         std::vector<std::string> encodings;
         std::vector<HeaderLine> lines;
+        bool hasCr = false;
     } heads;
     MHD_get_connection_values_n(
         connection, MHD_HEADER_KIND,
@@ -192,6 +194,7 @@ int FramingFault(MHD_Connection* connection, const Call& call, const char* head)
             const std::string_view text(value ? value : "", value ? valueSize : 0);
             heads.lines.push_back({name, text.data() + text.size()});
             const std::string key = Text::ToLower(std::string_view(name, nameSize));
+            heads.hasCr = heads.hasCr || Text::Contains(key, "\r") || Text::Contains(text, "\r");
             if (key == "content-length") heads.lengths.emplace(text);
             if (key == "transfer-encoding") heads.encodings.push_back(Text::ToLower(text));
             return MHD_YES;
@@ -199,7 +202,7 @@ int FramingFault(MHD_Connection* connection, const Call& call, const char* head)
         &heads);
     const auto* size = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
     const bool isCut = !size || HidesBytes(heads.lines, head + size->header_size);
-    if (call.hasNul || isCut || heads.lengths.size() > 1) return MHD_HTTP_BAD_REQUEST;
+    if (call.hasNul || isCut || heads.hasCr || heads.lengths.size() > 1) return MHD_HTTP_BAD_REQUEST;
     if (heads.encodings.empty()) return 0;
     if (!heads.lengths.empty() || heads.encodings.size() > 1) return MHD_HTTP_BAD_REQUEST;
     // Bodies come whole or in chunks; no client of the game compresses them.

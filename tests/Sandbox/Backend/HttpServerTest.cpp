@@ -356,6 +356,9 @@ const Malformed MalformedRequests[] = {
     {"a NUL at the end of the last header's value", PostHead + "X-A: b\0\r\n\r\n"s, 400},
     {"a line that ends in a bare LF", PostHead + "X-A: b\nX-B: c\r\n\r\n", 400},
     {"a folded header", PostHead + "X-A: b\r\n c\r\n\r\n", 400},
+    {"a bare CR inside a header's value", PostHead + "Authorization: Bearer a.b.c\rjunk\r\nX-A: b\r\n\r\n", 400},
+    {"a bare CR at the end of the last header's value", PostHead + "X-A: b\r\r\n\r\n", 400},
+    {"a bare CR in a header's name", PostHead + "X-\rA: b\r\n\r\n", 400},
     {"the sound twin", PostHead + "Content-Length: 7\r\nContent-Length: 7\r\nX-A: b\r\n\r\n{\"a\":1}", 200},
     {"headers with empty values and spaces", PostHead + "X-A:\r\nX-B: \r\nX-C:c  \r\nX-D: d\r\n\r\n", 200},
 };
