@@ -9,6 +9,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <map>
+#include <microhttpd.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -682,6 +683,70 @@ TEST_F(HttpServerTest, TheGamesPlacesAreForAGoodTokenOfAPlayerWhoExists) {
         clients.clear();
         PumpFor(100ms);
     }
+}
+
+/// The daemon's interface does not say where it keeps a request's head while the request is answered, and the check
+/// for bytes that a header hides rests on it: the head is kept whole where it arrived, from where the method begins,
+/// with each name where it came and each value read to where its line ends.
+TEST(HttpDaemonTest, KeepsARequestsHeadWhereTheHeaderCheckReadsIt) {
+    const std::string head = "POST /echo?a=b HTTP/1.1\r\nHost: 127.0.0.1\r\nX-A: b\r\nX-Empty:\r\nX-B:  c d \r\n\r\n";
+    struct Field {
+        std::ptrdiff_t name;
+        std::ptrdiff_t valueEnd;
+    };
+    struct Seen {
+        std::size_t headSize = 0;
+        std::vector<Field> fields; ///< From where the method begins.
+        std::atomic<bool> isDone = false;
+    } seen;
+    const auto answer = [](void* into, MHD_Connection* connection, const char*, const char* method, const char*,
+                            const char*, std::size_t*, void**) {
+        auto& seen = *static_cast<Seen*>(into);
+        const auto* size = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
+        if (!seen.isDone && size) {
+            seen.headSize = size->header_size;
+            std::pair<const char*, std::vector<Field>*> into{method, &seen.fields};
+            MHD_get_connection_values_n(
+                connection, MHD_HEADER_KIND,
+                [](void* fields, MHD_ValueKind, const char* name, std::size_t, const char* value,
+                    std::size_t valueSize) {
+                    auto& [start, found] = *static_cast<std::pair<const char*, std::vector<Field>*>*>(fields);
+                    found->push_back({name - start, value ? value + valueSize - start : -1});
+                    return MHD_YES;
+                },
+                &into);
+            seen.isDone = true;
+        }
+        MHD_Response* response = MHD_create_response_from_buffer(0, nullptr, MHD_RESPMEM_PERSISTENT);
+        const MHD_Result queued = MHD_queue_response(connection, MHD_HTTP_OK, response);
+        MHD_destroy_response(response);
+        return queued;
+    };
+    sockaddr_in loopback{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    MHD_Daemon* daemon = MHD_start_daemon(MHD_USE_EPOLL | MHD_USE_INTERNAL_POLLING_THREAD, 0, nullptr, nullptr, answer,
+        &seen, MHD_OPTION_SOCK_ADDR, &loopback, MHD_OPTION_STRICT_FOR_CLIENT, -1, MHD_OPTION_END);
+    ASSERT_NE(daemon, nullptr);
+    const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+    loopback.sin_port = htons(MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_BIND_PORT)->port);
+    ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&loopback), sizeof loopback), 0);
+    ::send(client, head.data(), head.size(), MSG_NOSIGNAL);
+    char status[16] = {};
+    ::recv(client, status, sizeof status - 1, 0);
+    ::close(client);
+    MHD_stop_daemon(daemon);
+
+    std::vector<Field> expected;
+    for (std::size_t line = head.find("\r\n") + 2; head.compare(line, 2, "\r\n") != 0;
+        line = head.find("\r\n", line) + 2)
+        expected.push_back({static_cast<std::ptrdiff_t>(line), static_cast<std::ptrdiff_t>(head.find('\r', line))});
+    const auto isKept = [&] {
+        const auto isAt = [](const Field& a, const Field& b) { return a.name == b.name && a.valueEnd == b.valueEnd; };
+        return seen.headSize == head.size() && std::ranges::equal(seen.fields, expected, isAt);
+    };
+    EXPECT_TRUE(seen.isDone);
+    EXPECT_TRUE(isKept()) << "libmicrohttpd " << MHD_get_version()
+                          << " keeps a request's head otherwise than the server's check of its headers reads it: "
+                             "the check must be made anew for this version";
 }
 
 } // namespace
