@@ -54,7 +54,7 @@ World::World(const Settings& settings)
               network.Carry(std::move(request), std::move(respond),
                   [this](Request arrived) { return backend.Handle(std::move(arrived)); });
           },
-          [this](const Request& request) { return accounts.IssuedIdToken(request.BearerToken()); }),
+          [this](const Request& request) { return accounts.AcceptsIdToken(request.BearerToken()); }),
       backend(state, accounts, Registration::Load(), _server.Address()),
       cloud(state, accounts, network),
       phone(backend, network, settings),

@@ -36,13 +36,17 @@ public:
         for (std::jthread& thread : _threads) thread.request_stop();
     }
 
-    /// Those that the server refused for want of a place.
-    [[nodiscard]] std::size_t Refused() const { return _refused; }
+    /// Call it after each frame in which the main thread served requests.
+    void NoteFrame() { ++_frames; }
+    /// Whether the server refused for want of a place a request that was sent after the last frame. Until the next
+    /// frame, which is the only time that the main thread takes requests, every place open to the flood is then taken.
+    [[nodiscard]] bool HoldsEveryPlace() const { return _lastRefusedFrame >= _frames; }
 
 private:
     struct Slot {
         int socket = -1;
         bool isSent = false;
+        std::uint64_t sentAfter = 0; ///< The count of frames before it was sent.
         std::string answer;
     };
 
@@ -70,6 +74,7 @@ private:
 
     void Advance(Slot& slot, const std::string& request) {
         if (!slot.isSent) {
+            slot.sentAfter = _frames;
             slot.isSent = ::send(slot.socket, request.data(), request.size(), MSG_NOSIGNAL) > 0;
             if (slot.isSent) return;
         } else {
@@ -81,12 +86,18 @@ private:
                 return;
             }
         }
-        if (slot.answer.starts_with("HTTP/1.1 503 ")) ++_refused;
+        if (slot.answer.starts_with("HTTP/1.1 503 ")) {
+            std::uint64_t last = _lastRefusedFrame;
+            while (last < slot.sentAfter) {
+                if (_lastRefusedFrame.compare_exchange_weak(last, slot.sentAfter)) break;
+            }
+        }
         ::close(slot.socket);
         slot = {};
     }
 
-    std::atomic<std::size_t> _refused = 0;
+    std::atomic<std::uint64_t> _frames = 1;
+    std::atomic<std::uint64_t> _lastRefusedFrame = 0;
     std::vector<std::jthread> _threads;
 };
 
@@ -100,13 +111,19 @@ protected:
         return static_cast<std::uint16_t>(*Url::Parse(World().backend.address)->port);
     }
 
-    /// Frames as the game's loop runs them, 60 a second, each of which gives the server its slice, until `done` holds.
-    /// False if it does not in `patience`.
-    bool RunFramesUntil(const std::function<bool()>& done, std::chrono::seconds patience) {
+    /// Frames as the game's loop runs them, at most 60 a second, each of which gives the server its slice, until
+    /// `done` holds. Each begins only once the flood holds every place open to it, however long that takes. False if
+    /// `done` does not hold in `patience`.
+    bool RunFramesUntil(Flood& flood, const std::function<bool()>& done, std::chrono::seconds patience) {
         const auto deadline = std::chrono::steady_clock::now() + patience;
         for (auto frame = std::chrono::steady_clock::now(); !done(); frame += std::chrono::microseconds(16'667)) {
+            while (!flood.HoldsEveryPlace()) {
+                if (std::chrono::steady_clock::now() > deadline) return false;
+                std::this_thread::sleep_for(1ms);
+            }
             if (std::chrono::steady_clock::now() > deadline) return false;
             App().Step(1.0f / 60);
+            flood.NoteFrame();
             std::this_thread::sleep_until(std::max(frame, std::chrono::steady_clock::now() - 100ms));
         }
         return true;
@@ -118,19 +135,18 @@ TEST_F(LocalFloodTest, TheScoresOfLevelsPlayedInRealTimeGoThroughAFloodOfAnonymo
     const Connection counting = World().network.RequestSent.Connect([&](const Sandbox::Request& request) {
         if (request.path.ends_with("/submit-score")) ++scores;
     });
-    const Flood flood(BackendPort(), 300);
-    // Every place that the flood can take is taken before the first score is sent.
-    ASSERT_TRUE(RunFramesUntil([&] { return flood.Refused() > 0; }, 30s));
+    Flood flood(BackendPort(), 300);
+    // Whenever a score comes between two frames, it finds every place that the flood can take taken. Had it no
+    // places of its own, it would be refused until the player is asked to try again.
     constexpr int Levels = 10;
     for (int level = 0; level < Levels; ++level) {
         const Task<> submission = Services().ScoreService().SubmitScore(Score());
-        ASSERT_TRUE(RunFramesUntil([&] { return !submission.IsPending(); }, 30s)) << level;
+        ASSERT_TRUE(RunFramesUntil(flood, [&] { return !submission.IsPending(); }, 60s)) << level;
         EXPECT_EQ(FailureOf(submission), std::nullopt) << level;
         EXPECT_EQ(FatalError(), "") << level;
     }
-    // Each reached the backend once, and the flood held every place open to it all along.
+    // Each reached the backend once.
     EXPECT_EQ(scores, static_cast<std::size_t>(Levels));
-    EXPECT_GT(flood.Refused(), 1000u);
 }
 
 } // namespace

@@ -13,12 +13,14 @@ constexpr long MostRedirects = 10;
 /// A wait beyond this is cut to it, so that no value that a server sends overflows the clock's arithmetic.
 constexpr std::int64_t LongestRetryAfterSeconds = 24 * 60 * 60;
 
-/// Retry-After holds whole seconds or an HTTP date. A date in the past asks for no wait.
+/// Retry-After holds whole seconds, digits alone, or an HTTP date. A date in the past asks for no wait, and more
+/// seconds than a number holds ask for the longest.
 std::optional<TimeSpan> ReadRetryAfter(std::string_view value) {
-    std::int64_t seconds = 0;
-    const char* end = value.data() + value.size();
-    if (const auto read = std::from_chars(value.data(), end, seconds); read.ptr == end && read.ec == std::errc()) {
-        if (seconds < 0) return std::nullopt;
+    const bool isSeconds = !value.empty() && std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; });
+    if (isSeconds) {
+        // Left as it is when the digits are too many for it.
+        std::int64_t seconds = LongestRetryAfterSeconds;
+        std::from_chars(value.data(), value.data() + value.size(), seconds);
         return std::chrono::seconds(std::min(seconds, LongestRetryAfterSeconds));
     }
     const std::time_t date = curl_getdate(std::string(value).c_str(), nullptr);

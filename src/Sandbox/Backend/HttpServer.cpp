@@ -176,13 +176,15 @@ bool HidesBytes(const std::vector<HeaderLine>& lines, const char* headEnd) {
 
 /// HTTP asks that a request whose length could be read in more than one way be refused and its connection closed,
 /// since whatever passes it on could read it otherwise. The daemon refuses a length that is no number; this is the
-/// rest, and a NUL in a header, which this server would read otherwise than another. `head` is where the daemon keeps
-/// the request's head, which begins with its method. Zero if the request is sound.
+/// rest, and a NUL or a bare CR in a header, which this server would read otherwise than another: the daemon keeps a
+/// CR that no LF follows in the value, where another reader ends the line or sees a space. `head` is where the daemon
+/// keeps the request's head, which begins with its method. Zero if the request is sound.
 int FramingFault(MHD_Connection* connection, const Call& call, const char* head) {
     struct Heads {
         std::set<std::string> lengths;
         std::vector<std::string> encodings;
         std::vector<HeaderLine> lines;
+        bool hasCr = false;
     } heads;
     MHD_get_connection_values_n(
         connection, MHD_HEADER_KIND,
@@ -192,6 +194,7 @@ int FramingFault(MHD_Connection* connection, const Call& call, const char* head)
             const std::string_view text(value ? value : "", value ? valueSize : 0);
             heads.lines.push_back({name, text.data() + text.size()});
             const std::string key = Text::ToLower(std::string_view(name, nameSize));
+            heads.hasCr = heads.hasCr || Text::Contains(key, "\r") || Text::Contains(text, "\r");
             if (key == "content-length") heads.lengths.emplace(text);
             if (key == "transfer-encoding") heads.encodings.push_back(Text::ToLower(text));
             return MHD_YES;
@@ -199,7 +202,7 @@ int FramingFault(MHD_Connection* connection, const Call& call, const char* head)
         &heads);
     const auto* size = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
     const bool isCut = !size || HidesBytes(heads.lines, head + size->header_size);
-    if (call.hasNul || isCut || heads.lengths.size() > 1) return MHD_HTTP_BAD_REQUEST;
+    if (call.hasNul || isCut || heads.hasCr || heads.lengths.size() > 1) return MHD_HTTP_BAD_REQUEST;
     if (heads.encodings.empty()) return 0;
     if (!heads.lengths.empty() || heads.encodings.size() > 1) return MHD_HTTP_BAD_REQUEST;
     // Bodies come whole or in chunks; no client of the game compresses them.
@@ -315,7 +318,7 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
     /// Takes the request out of the queues if the main thread has not taken it yet, which then never hears of it. The
     /// connection to wake, or none.
     MHD_Connection* Drop(std::uint64_t id) {
-        for (std::deque<Pending>* calls : {&queues.vouchedFor, &queues.small, &queues.large}) {
+        for (std::deque<Pending>* calls : queues.InOrder()) {
             const auto found =
                 std::ranges::find(*calls, id, [](const Pending& pending) { return pending.exchange->id; });
             if (found == calls->end()) continue;
@@ -463,7 +466,7 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
             .share = std::exchange(call.share, 0),
             .exchange = exchange};
         std::unique_lock lock(mutex);
-        const bool isFull = isVouchedFor ? queues.vouchedFor.size() >= MostVouchedFor
+        const bool isFull = isVouchedFor ? queues.VouchedFor() >= MostVouchedFor
                                          : queues.small.size() + queues.large.size() >= MostWaiting;
         if (isClosing || isFull) {
             largeBodies -= pending.share;
@@ -480,8 +483,7 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
         // would not see it go.
         epoll_event hangUp{.events = EPOLLRDHUP, .data = {.u64 = exchange->id}};
         ::epoll_ctl(hangUps, EPOLL_CTL_ADD, socket, &hangUp);
-        std::deque<Pending>& calls = isVouchedFor ? queues.vouchedFor : pending.share > 0 ? queues.large : queues.small;
-        calls.push_back(std::move(pending));
+        queues.For(isVouchedFor, pending.share > 0).push_back(std::move(pending));
         if (!std::exchange(isServing, true)) runtime.PostForIo([core = shared_from_this()] { core->Serve(); });
         return MHD_YES;
     }
@@ -489,7 +491,8 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
     /// Answers requests for a slice of this frame and leaves the rest to the next. A request that outlasts the slice
     /// takes its time from the frames after it, even if nothing waits meanwhile. The game's own requests go first,
     /// and then small ones, so that floods and large bodies from elsewhere hold them up by no more than the one being
-    /// answered. Once taken, a request runs to its end, whether or not its client is still there.
+    /// answered; among the game's own too, small ones go before large ones. Once taken, a request runs to its end,
+    /// whether or not its client is still there.
     void Serve() {
         credit = std::min(credit + SliceOfFrame, SteadyClock::duration(SliceOfFrame));
         while (credit > SteadyClock::duration::zero()) {
@@ -518,15 +521,29 @@ struct HttpServer::Core : std::enable_shared_from_this<Core> {
         runtime.PostForIo([core = shared_from_this()] { core->Serve(); });
     }
 
-    /// Those that wait for the main thread: the game's own, and others by whether their bodies take a share of the
-    /// budget.
+    /// Those that wait for the main thread, the game's own and others, each by whether their bodies take a share of
+    /// the budget.
     struct Queues {
-        std::deque<Pending> vouchedFor;
+        std::deque<Pending> vouchedForSmall;
+        std::deque<Pending> vouchedForLarge;
         std::deque<Pending> small;
         std::deque<Pending> large;
 
-        /// The first that is not empty, in the order in which they are served.
-        std::deque<Pending>& Next() { return !vouchedFor.empty() ? vouchedFor : !small.empty() ? small : large; }
+        /// In the order in which they are served.
+        std::array<std::deque<Pending>*, 4> InOrder() { return {&vouchedForSmall, &vouchedForLarge, &small, &large}; }
+
+        [[nodiscard]] std::size_t VouchedFor() const { return vouchedForSmall.size() + vouchedForLarge.size(); }
+
+        std::deque<Pending>& For(bool isVouchedFor, bool isLarge) {
+            if (isVouchedFor) return isLarge ? vouchedForLarge : vouchedForSmall;
+            return isLarge ? large : small;
+        }
+
+        /// The first that is not empty, or the last.
+        std::deque<Pending>& Next() {
+            const auto order = InOrder();
+            return **std::ranges::find_if(order.begin(), order.end() - 1, [](auto* calls) { return !calls->empty(); });
+        }
     };
 
     /// What the watch's events carry for the rousing of the watch, which no exchange has.

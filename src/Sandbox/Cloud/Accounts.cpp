@@ -5,6 +5,8 @@
 #include "Base/Text.h"
 #include "Sandbox/State/State.h"
 
+#include <limits>
+
 namespace Orvak::Sandbox {
 
 using namespace Platform;
@@ -14,6 +16,13 @@ namespace {
 constexpr const char* SigningKeyPath = "signingKey";
 constexpr const char* IdTokenPurpose = "id";
 constexpr auto TokenLifetime = std::chrono::hours(1);
+constexpr std::string_view PlayerKind = "player";
+constexpr std::string_view PlayersPath = "players";
+
+/// The longest token that is issued: the longest id that `Create` gives, a kind and a 64-bit count, in base 64
+/// without padding; a time in the years 1 to 9999, which takes at most twelve characters; and the MAC in hex.
+constexpr std::size_t LongestPlayerId = PlayerKind.size() + 1 + std::numeric_limits<std::int64_t>::digits10 + 1;
+constexpr std::size_t LongestIdToken = (LongestPlayerId * 4 + 2) / 3 + 1 + 12 + 1 + 64;
 
 std::string AccountPath(const std::string& userId) {
     return "players/" + userId + "/account";
@@ -34,7 +43,13 @@ std::string SigningKey(State& state) {
 
 } // namespace
 
-Accounts::Accounts(State& state) : _state(state), _signingKey(SigningKey(state)) {}
+Accounts::Accounts(State& state)
+    : _state(state),
+      _signingKey(SigningKey(state)),
+      _ledgerChanges(
+          state.ledger.Changed.Connect([this](const std::string& path, const Dynamic&) { NoteChange(path); })) {
+    NoteChange(std::string(PlayersPath));
+}
 
 Credential Accounts::IssueCredential(std::string_view providerId, const std::string& handle) const {
     Credential credential{.providerId = std::string(providerId), .token = Sign(providerId, handle)};
@@ -60,7 +75,7 @@ std::optional<std::string> Accounts::OwnerOf(const Credential& credential) const
 }
 
 std::string Accounts::Create() {
-    const std::string userId = _state.NewId("player");
+    const std::string userId = _state.NewId(PlayerKind);
     const std::int64_t now = ToUnixMilliseconds(Clock::UtcNow());
     _state.ledger.Set(AccountPath(userId), DynamicMap{{"createdAt", now}, {"signedInAt", now}});
     return userId;
@@ -89,16 +104,47 @@ void Accounts::Delete(const std::string& userId) {
 }
 
 std::string Accounts::IssueIdToken(const std::string& userId) const {
-    return Sign(IdTokenPurpose, userId);
+    std::string token = Sign(IdTokenPurpose, userId);
+    if (token.size() > LongestIdToken)
+        throw std::logic_error(fmt::format("\"{}\" is longer than a player's id", userId));
+    return token;
 }
 
 std::optional<std::string> Accounts::VerifyIdToken(std::string_view token) const {
-    const auto userId = Verify(IdTokenPurpose, token);
+    const auto userId = HolderOf(token);
     return userId && Find(*userId) ? userId : std::nullopt;
 }
 
-bool Accounts::IssuedIdToken(std::string_view token) const {
-    return IsSigned(IdTokenPurpose, Text::Split(token, '.'));
+bool Accounts::AcceptsIdToken(std::string_view token) const {
+    const auto userId = HolderOf(token);
+    if (!userId) return false;
+    const std::lock_guard lock(_playersMutex);
+    return _players.contains(*userId);
+}
+
+std::optional<std::string> Accounts::HolderOf(std::string_view token) const {
+    // The MAC takes time in the token's length, which no one else should choose.
+    return token.size() <= LongestIdToken ? Verify(IdTokenPurpose, token) : std::nullopt;
+}
+
+void Accounts::NoteChange(const std::string& path) {
+    if (Tree::IsWithin(PlayersPath, path)) {
+        std::set<std::string, std::less<>> players;
+        for (std::string& userId : _state.ledger.Keys(PlayersPath)) {
+            if (_state.ledger.Has(AccountPath(userId))) players.insert(std::move(userId));
+        }
+        const std::lock_guard lock(_playersMutex);
+        _players.swap(players);
+    } else if (Tree::IsWithin(path, PlayersPath)) {
+        const std::string userId = Text::Split(path, '/')[1];
+        const bool exists = _state.ledger.Has(AccountPath(userId));
+        const std::lock_guard lock(_playersMutex);
+        if (exists) {
+            _players.insert(userId);
+        } else {
+            _players.erase(userId);
+        }
+    }
 }
 
 std::string Accounts::Mac(std::string_view purpose, std::string_view text) const {

@@ -2,6 +2,9 @@
 
 #include "Platform/Cloud/Auth.h"
 
+#include <mutex>
+#include <set>
+
 namespace Orvak::Sandbox {
 
 class State;
@@ -31,9 +34,9 @@ public:
     [[nodiscard]] std::string IssueIdToken(const std::string& userId) const;
     /// The player's id; nothing if the token is false or expired, or the player is gone.
     [[nodiscard]] std::optional<std::string> VerifyIdToken(std::string_view token) const;
-    /// Whether this service issued the token, which may have expired since. Safe on any thread, as it reads only the
-    /// signing key, which never changes.
-    [[nodiscard]] bool IssuedIdToken(std::string_view token) const;
+    /// Whether `VerifyIdToken` would find a player for the token now. Safe on any thread: it reads the signing key,
+    /// which never changes, the run's clock, and a copy of which players exist that is kept under a lock.
+    [[nodiscard]] bool AcceptsIdToken(std::string_view token) const;
 
 private:
     [[nodiscard]] std::string Mac(std::string_view purpose, std::string_view text) const;
@@ -41,9 +44,17 @@ private:
     [[nodiscard]] std::optional<std::string> Verify(std::string_view purpose, std::string_view token) const;
     [[nodiscard]] bool IsSigned(std::string_view purpose, const std::vector<std::string>& parts) const;
     [[nodiscard]] std::string HandleOf(const Platform::Credential& credential) const;
+    /// Whose the token is, if it is signed and still good.
+    [[nodiscard]] std::optional<std::string> HolderOf(std::string_view token) const;
+    /// Follows a write to the ledger into the copy of which players exist.
+    void NoteChange(const std::string& path);
 
     State& _state;
     const std::string _signingKey;
+    /// The ids of the players whose accounts the ledger holds, for other threads.
+    mutable std::mutex _playersMutex;
+    std::set<std::string, std::less<>> _players;
+    Connection _ledgerChanges;
 };
 
 } // namespace Orvak::Sandbox

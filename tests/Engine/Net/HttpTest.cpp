@@ -85,7 +85,8 @@ TEST_F(HttpTest, AWaitThatTheServerAsksForIsReadInSecondsOrAsADateOnTheRunsClock
         {"?after=0", 0},
         {"?after=" + date(90s), 90},
         {"?after=" + date(-1h), 0},
-        {"?after=99999999999999999999", std::nullopt},
+        {"?after=99999999999999999999", 24 * 60 * 60},
+        {"?after=00000000000000000000007", 7},
         {"?after=-5", std::nullopt},
         {"?after=soon", std::nullopt},
     };

@@ -156,6 +156,7 @@ TEST_F(RequestDispatcherTest, ARefusalForAWhileIsTriedAgainNoSoonerThanTheServer
         {fixed("4"), 4},
         {inSeven, 7},
         {fixed("3600"), TotalSeconds(NoConnectionHandler::LongestServerWait)},
+        {fixed("99999999999999999999"), TotalSeconds(NoConnectionHandler::LongestServerWait)},
     };
     for (const auto& [makeHeader, gap] : cases) {
         const std::string header = makeHeader();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <map>
+#include <microhttpd.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -110,9 +111,13 @@ protected:
 
     /// The head of a POST, with a token if it is one that only the game could send.
     static std::string Head(bool isPlayers, std::string_view path) {
-        const std::string token = isPlayers ? World().accounts.IssueIdToken(UserId()) : "";
+        return HeadWith(isPlayers ? World().accounts.IssueIdToken(UserId()) : "", path);
+    }
+
+    /// The head of a POST with that token, if any.
+    static std::string HeadWith(std::string_view token, std::string_view path) {
         return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}", path,
-            isPlayers ? fmt::format("Authorization: Bearer {}\r\n", token) : "");
+            token.empty() ? "" : fmt::format("Authorization: Bearer {}\r\n", token));
     }
 
     enum class Framing { Length, Chunks, Closing };
@@ -352,6 +357,9 @@ const Malformed MalformedRequests[] = {
     {"a NUL at the end of the last header's value", PostHead + "X-A: b\0\r\n\r\n"s, 400},
     {"a line that ends in a bare LF", PostHead + "X-A: b\nX-B: c\r\n\r\n", 400},
     {"a folded header", PostHead + "X-A: b\r\n c\r\n\r\n", 400},
+    {"a bare CR inside a header's value", PostHead + "Authorization: Bearer a.b.c\rjunk\r\nX-A: b\r\n\r\n", 400},
+    {"a bare CR at the end of the last header's value", PostHead + "X-A: b\r\r\n\r\n", 400},
+    {"a bare CR in a header's name", PostHead + "X-\rA: b\r\n\r\n", 400},
     {"the sound twin", PostHead + "Content-Length: 7\r\nContent-Length: 7\r\nX-A: b\r\n\r\n{\"a\":1}", 200},
     {"headers with empty values and spaces", PostHead + "X-A:\r\nX-B: \r\nX-C:c  \r\nX-D: d\r\n\r\n", 200},
 };
@@ -606,9 +614,9 @@ std::string FillUp(
 
 TEST_F(HttpServerTest, TheGamesRequestsAreServedFirstThenSmallOnesAndEachKindHasItsPlaces) {
     const Waiter kinds[] = {
-        {"large", false, 200'000, 2},
-        {"small", false, 8, 1},
-        {"players-large", true, 200'000, 0},
+        {"large", false, 200'000, 3},
+        {"small", false, 8, 2},
+        {"players-large", true, 200'000, 1},
         {"players-small", true, 8, 0},
     };
     std::vector<std::unique_ptr<RawConnection>> clients;
@@ -636,12 +644,109 @@ TEST_F(HttpServerTest, TheGamesRequestsAreServedFirstThenSmallOnesAndEachKindHas
     PumpFor(100ms);
     // The game's requests have places of their own beside those of all others.
     EXPECT_EQ(served.size(), 192u + 64u);
-    std::map<std::string, int> ranks{{"filler", 1}, {"players-filler", 0}};
+    std::map<std::string, int> ranks{{"filler", 2}, {"players-filler", 0}};
     for (const Waiter& waiter : kinds) ranks[waiter.kind] = waiter.rank;
     std::vector<int> order;
     for (const std::string& kind : served) order.push_back(ranks.at(kind));
     EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(served);
     for (const Waiter& waiter : kinds) EXPECT_THAT(served, Contains(waiter.kind));
+}
+
+TEST_F(HttpServerTest, TheGamesPlacesAreForAGoodTokenOfAPlayerWhoExists) {
+    const struct {
+        const char* name;
+        std::function<std::string()> token;
+    } cases[] = {
+        {"expired",
+            [] {
+                std::string token = World().accounts.IssueIdToken(UserId());
+                Runtime::Current().Skip(61min);
+                return token;
+            }},
+        {"of a player who is gone",
+            [] {
+                const std::string userId = World().accounts.Create();
+                std::string token = World().accounts.IssueIdToken(userId);
+                World().accounts.Delete(userId);
+                return token;
+            }},
+        {"forged, and as long as a head may take", [] { return "a." + std::string(30'000, '1') + ".b"; }},
+    };
+    for (const auto& badToken : cases) {
+        // They wait among all others, whose places they fill; none of them is the game's.
+        std::vector<std::unique_ptr<RawConnection>> clients;
+        const std::string refusal = FillUp(HeadWith(badToken.token(), "/served/bad") + Sized(8), 191, clients);
+        EXPECT_THAT(refusal, StartsWith("HTTP/1.1 503 ")) << badToken.name;
+        RawConnection player;
+        const std::string request = Head(true, "/served/player") + Sized(8);
+        EXPECT_EQ(StatusWhileSending(player, 5s, [&] { player.Send(request); }), "HTTP/1.1 200 OK") << badToken.name;
+        clients.clear();
+        PumpFor(100ms);
+    }
+}
+
+/// The daemon's interface does not say where it keeps a request's head while the request is answered, and the check
+/// for bytes that a header hides rests on it: the head is kept whole where it arrived, from where the method begins,
+/// with each name where it came and each value read to where its line ends.
+TEST(HttpDaemonTest, KeepsARequestsHeadWhereTheHeaderCheckReadsIt) {
+    const std::string head = "POST /echo?a=b HTTP/1.1\r\nHost: 127.0.0.1\r\nX-A: b\r\nX-Empty:\r\nX-B:  c d \r\n\r\n";
+    struct Field {
+        std::ptrdiff_t name;
+        std::ptrdiff_t valueEnd;
+    };
+    struct Seen {
+        std::size_t headSize = 0;
+        std::vector<Field> fields; ///< From where the method begins.
+        std::atomic<bool> isDone = false;
+    } seen;
+    const auto answer = [](void* into, MHD_Connection* connection, const char*, const char* method, const char*,
+                            const char*, std::size_t*, void**) {
+        auto& seen = *static_cast<Seen*>(into);
+        const auto* size = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
+        if (!seen.isDone && size) {
+            seen.headSize = size->header_size;
+            std::pair<const char*, std::vector<Field>*> into{method, &seen.fields};
+            MHD_get_connection_values_n(
+                connection, MHD_HEADER_KIND,
+                [](void* fields, MHD_ValueKind, const char* name, std::size_t, const char* value,
+                    std::size_t valueSize) {
+                    auto& [start, found] = *static_cast<std::pair<const char*, std::vector<Field>*>*>(fields);
+                    found->push_back({name - start, value ? value + valueSize - start : -1});
+                    return MHD_YES;
+                },
+                &into);
+            seen.isDone = true;
+        }
+        MHD_Response* response = MHD_create_response_from_buffer(0, nullptr, MHD_RESPMEM_PERSISTENT);
+        const MHD_Result queued = MHD_queue_response(connection, MHD_HTTP_OK, response);
+        MHD_destroy_response(response);
+        return queued;
+    };
+    sockaddr_in loopback{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    MHD_Daemon* daemon = MHD_start_daemon(MHD_USE_EPOLL | MHD_USE_INTERNAL_POLLING_THREAD, 0, nullptr, nullptr, answer,
+        &seen, MHD_OPTION_SOCK_ADDR, &loopback, MHD_OPTION_STRICT_FOR_CLIENT, -1, MHD_OPTION_END);
+    ASSERT_NE(daemon, nullptr);
+    const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+    loopback.sin_port = htons(MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_BIND_PORT)->port);
+    ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&loopback), sizeof loopback), 0);
+    ::send(client, head.data(), head.size(), MSG_NOSIGNAL);
+    char status[16] = {};
+    ::recv(client, status, sizeof status - 1, 0);
+    ::close(client);
+    MHD_stop_daemon(daemon);
+
+    std::vector<Field> expected;
+    for (std::size_t line = head.find("\r\n") + 2; head.compare(line, 2, "\r\n") != 0;
+        line = head.find("\r\n", line) + 2)
+        expected.push_back({static_cast<std::ptrdiff_t>(line), static_cast<std::ptrdiff_t>(head.find('\r', line))});
+    const auto isKept = [&] {
+        const auto isAt = [](const Field& a, const Field& b) { return a.name == b.name && a.valueEnd == b.valueEnd; };
+        return seen.headSize == head.size() && std::ranges::equal(seen.fields, expected, isAt);
+    };
+    EXPECT_TRUE(seen.isDone);
+    EXPECT_TRUE(isKept()) << "libmicrohttpd " << MHD_get_version()
+                          << " keeps a request's head otherwise than the server's check of its headers reads it: "
+                             "the check must be made anew for this version";
 }
 
 } // namespace
