@@ -11,6 +11,7 @@
 #include <map>
 #include <microhttpd.h>
 #include <netinet/in.h>
+#include <sstream>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -194,6 +195,28 @@ std::size_t ResidentBytes() {
     std::size_t resident = 0;
     statm >> size >> resident;
     return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+/// The connections of the server at that port that the system holds open on its side, taken or still waiting to be:
+/// the server's descriptors alone miss those that it has not yet taken.
+std::size_t ServerConnections(std::uint16_t port) {
+    constexpr std::string_view Listening = "0A";
+    constexpr std::string_view TimeWait = "06";
+    std::size_t count = 0;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        std::ifstream lines(table);
+        std::string line;
+        std::getline(lines, line);
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state;
+            fields >> slot >> local >> remote >> state;
+            const std::size_t colon = local.rfind(':');
+            if (colon == std::string::npos || std::stoul(local.substr(colon + 1), nullptr, 16) != port) continue;
+            if (state != Listening && state != TimeWait) ++count;
+        }
+    }
+    return count;
 }
 
 std::size_t OpenDescriptors() {
@@ -546,6 +569,7 @@ TEST_F(HttpServerTest, ARequestWhoseClientHasGoneLeavesItsPlaceAndIsNeverAnswere
         {"the game's, closed", true, 8, Close},
         {"the game's, reset", true, 8, Reset},
     };
+    const auto port = static_cast<std::uint16_t>(*Url::Parse(World().backend.address)->port);
     for (const HangUp& hangUp : cases) {
         const std::size_t descriptors = OpenDescriptors();
         // More than may wait, each sent and gone at once, while the main thread takes none of them.
@@ -556,11 +580,13 @@ TEST_F(HttpServerTest, ARequestWhoseClientHasGoneLeavesItsPlaceAndIsNeverAnswere
             client->Send(Head(hangUp.isPlayers, "/served/gone") + Sized(hangUp.body));
             if (hangUp.leave(client)) ++held;
         }
-        // The server closes its side of each without the main thread, which has not run meanwhile.
+        // The server closes its side of each without the main thread, which has not run meanwhile: of those it has
+        // taken, and of those that a busy machine has not let it take yet, which its descriptors do not show.
+        const auto closed = [&] { return OpenDescriptors() <= descriptors + held && ServerConnections(port) == 0; };
         const auto deadline = std::chrono::steady_clock::now() + 20s;
-        while (OpenDescriptors() > descriptors + held && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(10ms);
+        while (!closed() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
         EXPECT_LE(OpenDescriptors(), descriptors + held) << hangUp.name;
+        EXPECT_EQ(ServerConnections(port), 0u) << hangUp.name;
         clients.clear();
         // With every place free again, a client that stays is answered at once, and none of those that left is.
         for (const bool isPlayers : {false, true}) {
