@@ -154,7 +154,11 @@ TEST_F(WaitingLinkTest, ALinkWithTooLittleTimeLeftIsNeverOfferedAgain) {
     Runtime::Current().Skip(expiresAt - Clock::UtcNow() - 20s);
 
     std::vector<ClaimState> shown;
-    Observer().ProcessingTransactionState().Subscribe([&](ClaimState state) { shown.push_back(state); });
+    SubscriptionGroup subscriptions;
+    Observer()
+        .ProcessingTransactionState()
+        .Subscribe([&](ClaimState state) { shown.push_back(state); })
+        .AddTo(subscriptions);
     StartUp();
     EXPECT_EQ(Observer().ProcessingTransactionState().Value(), ClaimState::LinkRunningOut);
     EXPECT_THAT(shown, Not(Contains(ClaimState::LinkWaiting)));
