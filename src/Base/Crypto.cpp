@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::size_t KeySize = 32;
 constexpr std::size_t BlockSize = 16;
-constexpr std::size_t SaltSize = 8;
 constexpr std::string_view SaltedMark = "Salted__";
 constexpr std::string_view Base64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -186,8 +185,15 @@ std::optional<std::string> AesDecrypt(std::string_view cipher, std::string_view 
 std::string EncryptWithPassphrase(std::string_view plain, std::string_view passphrase) {
     std::string salt = SecureBytes(SaltSize);
     while (salt.find('\0') != std::string::npos) salt = SecureBytes(SaltSize);
+    return EncryptWithPassphrase(plain, passphrase, salt);
+}
+
+std::string EncryptWithPassphrase(std::string_view plain, std::string_view passphrase, std::string_view salt) {
+    if (salt.size() != SaltSize || salt.find('\0') != std::string_view::npos) {
+        throw std::invalid_argument("A salt is made of 8 bytes, none of them zero.");
+    }
     const Secret secret = Derive(passphrase, salt);
-    return ToBase64(std::string(SaltedMark) + salt + AesEncrypt(plain, secret.key, secret.iv));
+    return ToBase64(std::string(SaltedMark) + std::string(salt) + AesEncrypt(plain, secret.key, secret.iv));
 }
 
 std::optional<std::string> DecryptWithPassphrase(std::string_view base64, std::string_view passphrase) {

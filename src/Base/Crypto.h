@@ -38,9 +38,15 @@ bool ConstantTimeEquals(std::string_view a, std::string_view b);
 std::string AesEncrypt(std::string_view plain, std::string_view key, std::string_view iv);
 std::optional<std::string> AesDecrypt(std::string_view cipher, std::string_view key, std::string_view iv);
 
+/// The size of a passphrase's salt. The salts of `EncryptWithPassphrase` hold no zero byte.
+inline constexpr std::size_t SaltSize = 8;
+
 /// Base64 of "Salted__", eight random bytes and the AES-256-CBC cipher text, the key and the vector being derived from
 /// passphrase and salt by MD5: what `openssl enc -aes-256-cbc -md md5 -a -A` writes.
 std::string EncryptWithPassphrase(std::string_view plain, std::string_view passphrase);
+/// With the given salt, which a caller draws where a run must repeat. Throws `std::invalid_argument` unless it has
+/// `SaltSize` bytes, none of them zero.
+std::string EncryptWithPassphrase(std::string_view plain, std::string_view passphrase, std::string_view salt);
 std::optional<std::string> DecryptWithPassphrase(std::string_view base64, std::string_view passphrase);
 
 } // namespace Orvak::Crypto

@@ -12,7 +12,9 @@ std::string Bytes(std::size_t count);
 /// In the form of `Crypto::NewGuid`.
 std::string Guid();
 
-/// From now to the end of the run. Never for a player's run, whose ids others must not be able to guess.
-void SeedThisRun(std::uint64_t seed);
+/// From now to the end of the run. Never for a player's run, whose ids others must not be able to guess. `start`
+/// counts the earlier starts on the same data, so that a start after a restart, which has the same seed, draws none of
+/// the ids of the one before. No two pairs of the two give the same ids.
+void SeedThisRun(std::uint64_t seed, std::uint64_t start);
 
 } // namespace Orvak::Ids

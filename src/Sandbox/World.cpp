@@ -1,7 +1,6 @@
 #include "Sandbox/World.h"
 
 #include "Base/Ids.h"
-#include "Base/Random.h"
 #include "Base/Runtime.h"
 #include "Engine/Scene/Application.h"
 #include "Platform/Services.h"
@@ -11,12 +10,10 @@
 namespace Orvak::Sandbox {
 namespace {
 
-/// The number of earlier starts goes into the seed, so that a start after a restart, which has the same seed, draws
-/// none of the ids of the one before.
 bool SeedIds(const State& state, const Settings& settings) {
     if (!settings.repeatableIds) return false;
     const auto starts = static_cast<std::uint64_t>(state.ledger.Get("starts").Int64Or());
-    Ids::SeedThisRun(Random(Runtime::Current().Options().seed).Next() ^ Random(starts).Next());
+    Ids::SeedThisRun(Runtime::Current().Options().seed, starts);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "Base/Dynamic.h"
 #include "Base/Files.h"
+#include "Base/Text.h"
 #include "Drive/Driver.h"
 #include "Sandbox/State/StateFile.h"
 #include "support/BusyThreads.h"
@@ -15,14 +16,41 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What a run leaves behind: every line that it logged, the sandbox's rows as "tree:path", and the preferences.
+using Rows = std::map<std::string, std::string>;
+
+/// What a run leaves behind: every line that it logged, the sandbox's rows as "tree:path" once the flows below have
+/// been played and at the end, and the preferences.
 struct Trace {
     std::vector<std::string> log;
-    std::map<std::string, std::string> rows;
+    Rows rowsAfterTheFlows;
+    Rows rows;
     std::string preferences;
 };
 
-Trace Play(const Host& host, const fs::path& folder, std::uint64_t seed) {
+Rows RowsIn(const fs::path& folder) {
+    Rows rows;
+    const Sandbox::StateFile file(folder, [&](std::string_view tree, std::string_view path, const Dynamic& value) {
+        rows[fmt::format("{}:{}", tree, path)] = value.ToString();
+    });
+    return rows;
+}
+
+/// The flows that write what a player's run draws or the system picks anew: a score, which has a random salt, and a
+/// withdrawal link, which names the backend's address. The sample host has no levels.
+void PlayTheFlowsOfChance(Drive::Driver& driver, bool isSampleHost) {
+    const fs::path steps = Files::ProgramFolder() / "journeys" / "steps";
+    if (isSampleHost) {
+        driver.Run("until #ClaimInterstitial\ntap #ClaimInterstitial/Close\ngone #ClaimInterstitial");
+    } else {
+        driver.Run("level 1\nuntil #LevelGoalsPopup\nautoplay\nuntil #WinPopup 40\ntap #Leave\nuntil #GameBar");
+    }
+    driver.RunFile(steps / "open_claim_panel.drive");
+    driver.Run("tap #Claim_tidepool\ntap #SheetClaim\ntap \"Redeem\"");
+    driver.RunFile(steps / "close_share.drive");
+    driver.RunFile(steps / "paid_once.drive");
+}
+
+Trace Play(const Host& host, bool isSampleHost, const fs::path& folder, std::uint64_t seed) {
     Trace trace;
     {
         std::mutex mutex;
@@ -32,13 +60,16 @@ Trace Play(const Host& host, const fs::path& folder, std::uint64_t seed) {
         });
         Drive::Driver driver({.settings = {.dataFolder = folder, .seed = seed}, .host = host});
         driver.RunFile(Files::ProgramFolder() / "journeys" / "at_home.drive");
+        PlayTheFlowsOfChance(driver, isSampleHost);
+        // Before the monkey's skipped time lets the sandbox forget what the flows kept.
+        driver.Quit();
+        trace.rowsAfterTheFlows = RowsIn(folder);
+        driver.Restart();
         // Random input of every kind: network cuts, restarts and skipped time among it.
         driver.Run(fmt::format("monkey 2000 {}", seed));
         driver.Quit();
     }
-    const Sandbox::StateFile file(folder, [&](std::string_view tree, std::string_view path, const Dynamic& value) {
-        trace.rows[fmt::format("{}:{}", tree, path)] = value.ToString();
-    });
+    trace.rows = RowsIn(folder);
     trace.preferences = Files::Read(folder / "preferences.json").value_or("");
     return trace;
 }
@@ -51,8 +82,7 @@ std::optional<std::string> Parting(const std::vector<std::string>& first, const 
     return fmt::format("line {}: {} | {}", left - first.begin() + 1, Line(left, first), Line(right, second));
 }
 
-std::optional<std::string> Parting(
-    const std::map<std::string, std::string>& first, const std::map<std::string, std::string>& second) {
+std::optional<std::string> Parting(const Rows& first, const Rows& second) {
     const auto [left, right] = std::ranges::mismatch(first, second);
     if (left == first.end() && right == second.end()) return std::nullopt;
     const auto Row = [](auto at, const auto& rows) {
@@ -82,10 +112,17 @@ TEST_P(RepeatedRunTest, TheSameSeedAndScriptWriteTheSameLogDatabaseAndPreference
     const Host host = test.isSampleHost ? Testing::SampleHost() : Host{};
     // Two folders, one with a space, so that nothing may hang on where the data is.
     const Files::TemporaryFolder folder;
-    const Trace first = Play(host, folder.Path() / "first", test.seed);
-    const Trace second = Play(host, folder.Path() / "second run", test.seed);
+    const Trace first = Play(host, test.isSampleHost, folder.Path() / "first", test.seed);
+    const Trace second = Play(host, test.isSampleHost, folder.Path() / "second run", test.seed);
     ASSERT_GT(first.rows.size(), 100U) << "the run reached the backend";
+    const auto kept = [&](std::string_view part) {
+        return std::ranges::any_of(
+            first.rowsAfterTheFlows, [&](const auto& row) { return Text::Contains(row.first, part); });
+    };
+    EXPECT_EQ(kept("ledger:once/scores/"), !test.isSampleHost) << "a score was sent";
+    EXPECT_TRUE(kept("/answers/")) << "a withdrawal was agreed";
     EXPECT_EQ(Parting(first.log, second.log), std::nullopt);
+    EXPECT_EQ(Parting(first.rowsAfterTheFlows, second.rowsAfterTheFlows), std::nullopt);
     EXPECT_EQ(Parting(first.rows, second.rows), std::nullopt);
     EXPECT_EQ(first.preferences, second.preferences);
     EXPECT_THAT(first.preferences, testing::HasSubstr("lastSentFCMToken"));

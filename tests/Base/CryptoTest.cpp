@@ -32,6 +32,12 @@ TEST(CryptoTest, ThePassphraseFormatIsThatOfTheOpensslCommand) {
     const std::string ours = EncryptWithPassphrase("héllo", "secret");
     EXPECT_EQ(DecryptWithPassphrase(ours, "secret"), "héllo");
     EXPECT_NE(EncryptWithPassphrase("héllo", "secret"), ours);
+
+    // A salt of the caller's own gives what the command wrote with it.
+    const std::string salt = FromBase64(fromOpenssl)->substr(8, 8);
+    EXPECT_EQ(EncryptWithPassphrase("héllo", "secret", salt), fromOpenssl);
+    for (const std::string& bad : {salt.substr(1), salt + 'x', std::string("salt\0ier", 8)})
+        EXPECT_THROW(EncryptWithPassphrase("héllo", "secret", bad), std::invalid_argument) << ToHex(bad);
 }
 
 TEST(CryptoTest, GuidsAreWellFormed) {

@@ -1,4 +1,7 @@
 #include "Base/Files.h"
+#include "Base/Text.h"
+#include "support/ChildProcess.h"
+#include "support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +64,31 @@ TEST(BenchTest, QuickRunPrintsEveryFigureAndTheRatiosFollowFromThem) {
         EXPECT_NEAR(figures[ratio], figures[over] / figures[under], 0.01 * figures[ratio] + 0.002) << ratio;
     }
     EXPECT_NEAR(figures["memory_drift_mb"], figures["memory_after_all_mb"] - figures["memory_after_first_mb"], 0.01);
+}
+
+/// The bench's own display, like the tests', leaves no folder of sockets behind in the machine's temporary folder.
+TEST(BenchTest, TheDisplayOfTheBackgroundPartListensOnNothingThatOutlivesIt) {
+    namespace fs = std::filesystem;
+    const Files::TemporaryFolder folder;
+    // An X server of the test's own in the real one's place, which notes how the bench starts it and fails at once.
+    const fs::path stand = folder.Path() / "Xvfb";
+    Files::WriteAtomic(stand, "#!/bin/sh\nfor word; do printf \"'%s' \" \"$word\"; done >\"$0.arguments\"\nexit 1\n");
+    fs::permissions(stand, fs::perms::owner_all);
+    const int status = std::system(fmt::format(
+        "PATH='{}':\"$PATH\" '{}' --part background --quick --data '{}' >/dev/null 2>&1", folder.Path().string(),
+        (Files::ProgramFolder() / "velmora-bench").string(), (folder.Path() / "data").string())
+            .c_str());
+    EXPECT_NE(status, 0) << "a display that does not start stops the part";
+    const auto arguments = Files::Read(folder.Path() / "Xvfb.arguments");
+    ASSERT_TRUE(arguments) << "the bench started no display";
+
+    // The real server, started as the bench starts it.
+    Testing::ChildProcess display("Xvfb " + *arguments + " 2>/dev/null");
+    const auto number = display.ReadLine();
+    ASSERT_TRUE(number) << *arguments;
+    const Testing::DisplaySockets sockets = Testing::SocketsOf(*number);
+    EXPECT_TRUE(sockets.isAbstract) << *arguments;
+    EXPECT_FALSE(sockets.isInTheFileSystem) << *arguments;
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "support/VirtualDisplay.h"
 
+#include "Base/Files.h"
+#include "Base/Text.h"
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -15,6 +18,13 @@ VirtualDisplay::VirtualDisplay() : _server("Xvfb -displayfd 1 -nolisten unix -sc
 
 VirtualDisplay::~VirtualDisplay() {
     unsetenv("DISPLAY");
+}
+
+DisplaySockets SocketsOf(const std::string& number) {
+    const std::string socket = "/tmp/.X11-unix/X" + number + "\n";
+    const std::string sockets = Files::Read("/proc/net/unix").value();
+    return {.isAbstract = Text::Contains(sockets, " @" + socket),
+        .isInTheFileSystem = Text::Contains(sockets, " " + socket)};
 }
 
 } // namespace Orvak::Testing

@@ -32,7 +32,12 @@ TransactionObserver::TransactionObserver(PeltoCore& core)
         _currentWalletTransactionId.SetValue("");
         _waitingLink.SetValue(std::nullopt);
     });
-    core.OneSecondTickTock().Subscribe([this](DateTime now) { TimeOutTransactions(now); }).AddTo(_subscriptions);
+    core.OneSecondTickTock()
+        .Subscribe([this](DateTime now) {
+            TimeOutTransactions(now);
+            JudgeWaitingLink(_waitingLink.Value(), now);
+        })
+        .AddTo(_subscriptions);
 }
 
 void TransactionObserver::SetupDocumentReference() {
@@ -53,13 +58,18 @@ std::string TransactionObserver::ObserveLNTransaction(const std::string& transac
 IReadableData<TransactionObserver::ClaimState> TransactionObserver::ProcessingTransactionState() const {
     // A waiting link comes first: until a wallet takes it nothing is on its way, also while its sheet still waits.
     const auto combine = [](const StateChange& latest, const std::string& walletTransactionId,
-                             const std::optional<WaitingLink>& link) {
-        if (link) return ClaimState::LinkWaiting;
+                             const std::optional<WaitingLink>& link, bool linkRunningOut) {
+        if (link) return linkRunningOut ? ClaimState::LinkRunningOut : ClaimState::LinkWaiting;
         if (latest.second == State::Processing) return ClaimState::Processing;
         if (latest.second == State::Success || walletTransactionId.empty()) return ClaimState::NoState;
         return ClaimState::ExtendedWait;
     };
-    return MappedReadableData(combine, _stateChanged, _currentWalletTransactionId, _waitingLink);
+    return MappedReadableData(combine, _stateChanged, _currentWalletTransactionId, _waitingLink, _linkRunningOut);
+}
+
+void TransactionObserver::JudgeWaitingLink(const std::optional<WaitingLink>& link, DateTime now) {
+    const bool runningOut = link && !link->CanBeTakenAt(now);
+    if (runningOut != _linkRunningOut.Value()) _linkRunningOut.SetValue(runningOut);
 }
 
 void TransactionObserver::OnStatus(const std::string& referenceId, const std::string& status, std::int64_t sats) {
@@ -97,10 +107,13 @@ void TransactionObserver::CurrentWalletTransactionChanged(const Platform::DataSn
     const DataObject transaction(node.value);
     const std::string transactionId = transaction.OptionalString("transactionId").value_or("");
     const auto linkExpiresAt = transaction.OptionalLong("linkExpiresAt");
-    _waitingLink.SetValue(transactionId.empty() || !linkExpiresAt
-                              ? std::nullopt
-                              : std::optional(WaitingLink{transaction.OptionalString("walletId").value_or(""),
-                                    FromUnixMilliseconds(*linkExpiresAt)}));
+    const auto link = transactionId.empty() || !linkExpiresAt
+                          ? std::nullopt
+                          : std::optional(WaitingLink{transaction.OptionalString("walletId").value_or(""),
+                                FromUnixMilliseconds(*linkExpiresAt)});
+    // Judged before the link is shown, so that a link that has already run short is never offered.
+    JudgeWaitingLink(link, TimeUtility::TimeNow());
+    _waitingLink.SetValue(link);
     _currentWalletTransactionId.SetValue(transactionId);
 }
 

@@ -8,7 +8,8 @@ namespace Orvak::Pelto {
 /// The cryptography that the SDK shares with its backend.
 namespace EncryptionUtility {
 
-/// Base64 text in OpenSSL's salted format. A failure, an empty plain text among them, is logged and gives "".
+/// Base64 text in OpenSSL's salted format, with a new salt each time. A failure, an empty plain text among them, is
+/// logged and gives "". Main thread only.
 std::string AesEncrypt(std::string_view plainText, std::string_view passphrase);
 /// A failure is logged and gives "".
 std::string AesDecrypt(std::string_view cipherText, std::string_view passphrase);

@@ -27,10 +27,9 @@ std::map<Kind, WindowEvent> Perform(Window& window, std::string_view actions, Ki
 TEST(VirtualDisplayTest, ListensOnNothingThatOutlivesIt) {
     const Testing::VirtualDisplay display;
     const std::string number = std::string(std::getenv("DISPLAY")).substr(1);
-    const std::string socket = "/tmp/.X11-unix/X" + number + "\n";
-    const std::string sockets = Files::Read("/proc/net/unix").value();
-    EXPECT_TRUE(Text::Contains(sockets, " @" + socket));
-    EXPECT_FALSE(Text::Contains(sockets, " " + socket));
+    const Testing::DisplaySockets sockets = Testing::SocketsOf(number);
+    EXPECT_TRUE(sockets.isAbstract);
+    EXPECT_FALSE(sockets.isInTheFileSystem);
     EXPECT_FALSE(std::filesystem::exists("/tmp/.X" + number + "-lock"));
 }
 

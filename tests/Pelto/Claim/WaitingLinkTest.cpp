@@ -140,5 +140,32 @@ TEST_F(WaitingLinkTest, ALinkThatNoWalletHasTakenIsSaidToWaitAndItsWalletOpensIt
     }
 }
 
+/// Relaunched with a link that no wallet could take in the time left, the player is never offered it again, not even
+/// until the next tick: its prizes come back when it runs out, and can then be claimed anew.
+TEST_F(WaitingLinkTest, ALinkWithTooLittleTimeLeftIsNeverOfferedAgain) {
+    const std::size_t sent = Requests(LnurlPath).size();
+    World().network.LoseReply(LnurlPath);
+    Claim();
+    ASSERT_TRUE(PumpUntil([&] { return Requests(LnurlPath).size() > sent; }));
+    Advance(0.1);
+    const std::string expiry = "users/" + UserId() + "/wallet/currentTransaction/linkExpiresAt";
+    const DateTime expiresAt = FromUnixMilliseconds(World().state.database.Get(expiry).AsInt64());
+    RestartRun();
+    Runtime::Current().Skip(expiresAt - Clock::UtcNow() - 20s);
+
+    std::vector<ClaimState> shown;
+    SubscriptionGroup subscriptions;
+    Observer()
+        .ProcessingTransactionState()
+        .Subscribe([&](ClaimState state) { shown.push_back(state); })
+        .AddTo(subscriptions);
+    StartUp();
+    EXPECT_EQ(Observer().ProcessingTransactionState().Value(), ClaimState::LinkRunningOut);
+    EXPECT_THAT(shown, Not(Contains(ClaimState::LinkWaiting)));
+    Skip(25s);
+    EXPECT_EQ(Observer().ProcessingTransactionState().Value(), ClaimState::NoState);
+    EXPECT_EQ(Sandbox::ClaimableSats(World().backend, UserId()), WelcomeSats);
+}
+
 } // namespace
 } // namespace Orvak::Pelto::Claim

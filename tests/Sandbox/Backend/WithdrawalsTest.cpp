@@ -261,5 +261,61 @@ TEST_F(WithdrawalsTest, AnLnurlOffersTheSumAndPaysTheWalletsInvoiceOnce) {
     EXPECT_THAT(Statuses(), ElementsAre("withdrawn"));
 }
 
+/// Whether any text of the value names this launch's address, also inside an LNURL.
+bool NamesTheAddress(const Dynamic& value, const std::string& address) {
+    if (value.IsString()) {
+        const std::string& text = value.AsString();
+        const std::size_t lnurl = Text::ToLower(text).find("lnurl1");
+        const std::string inside =
+            lnurl == std::string::npos ? "" : Bech32::Decode("lnurl", text.substr(lnurl)).value_or("");
+        return Text::Contains(text, address) || Text::Contains(inside, address);
+    }
+    if (value.IsList())
+        for (const Dynamic& item : value.AsList())
+            if (NamesTheAddress(item, address)) return true;
+    if (value.IsMap())
+        for (const auto& [key, item] : value.Entries())
+            if (NamesTheAddress(item, address)) return true;
+    return false;
+}
+
+/// The system picks the backend's port anew at each launch, so a run repeats only if what the sandbox keeps names none.
+TEST_F(WithdrawalsTest, ALinkIsKeptByItsSecretAndGivenAgainWithTheAddressOfTheLaunch) {
+    const auto kept = [] {
+        return NamesTheAddress(State().ledger.Get(""), World().backend.address) ||
+               NamesTheAddress(State().database.Get(""), World().backend.address) ||
+               NamesTheAddress(State().documents.Get(""), World().backend.address);
+    };
+    const auto linkOf = [](const Answer& answer) {
+        return Bech32::Decode("lnurl", answer.Data()["lnurl"].StringOr()).value_or("");
+    };
+    const Answer created = CreateLnurl();
+    ASSERT_EQ(created.status, 200);
+    EXPECT_FALSE(kept()) << "waiting";
+    EXPECT_EQ(created.Data()["link"], "lightning:" + created.Data()["lnurl"].AsString());
+    const std::string secret = linkOf(created).substr(linkOf(created).rfind('/'));
+
+    Restart();
+    const Answer waiting = CreateLnurl();
+    EXPECT_EQ(waiting.Data()["transactionId"], created.Data()["transactionId"]);
+    EXPECT_THAT(linkOf(waiting), StartsWith(World().backend.address + '/'));
+    EXPECT_THAT(linkOf(waiting), EndsWith(secret));
+    const Answer offer = Fetch(linkOf(waiting));
+    ASSERT_EQ(offer.json["tag"], "withdrawRequest");
+    const std::string callback = offer.json["callback"].AsString();
+    EXPECT_EQ(Fetch(callback + "?k1=" + offer.json["k1"].AsString() + "&pr=" + Invoice()).json["status"], "OK");
+    Advance(5);
+    EXPECT_THAT(Statuses(), ElementsAre("withdrawn"));
+    EXPECT_FALSE(kept()) << "paid";
+
+    // A repeat after the payment follows the same transaction, with a link that offers nothing any more.
+    Restart();
+    const Answer repeated = CreateLnurl();
+    EXPECT_EQ(repeated.Data()["transactionId"], created.Data()["transactionId"]);
+    EXPECT_THAT(linkOf(repeated), StartsWith(World().backend.address + '/'));
+    EXPECT_EQ(Fetch(linkOf(repeated)).json["status"], "ERROR");
+    EXPECT_FALSE(kept()) << "repeated";
+}
+
 } // namespace
 } // namespace Orvak::Sandbox

@@ -75,29 +75,33 @@ bool HasAnotherClaim(const Backend& backend, const std::string& userId, const Dy
 /// it lost, also after the payment has ended, and must then follow the same transaction. Nothing tells a repeat from
 /// the player's next claim with the same wallet, so after the end it is a new claim once a prize has been won since,
 /// and after a failure also once the client's own repeats are over, when `End` lets the answer go.
-std::optional<Dynamic> RepeatedData(const Backend& backend, const Request& request) {
+std::optional<Dynamic> RepeatedAnswer(const Backend& backend, const Request& request) {
     const Dynamic kept = backend.state.ledger.Get(AnswerPath(request.userId, DigestOf(request)));
     if (kept.IsNull() || kept.At("keptUntil").AsTime() <= Clock::UtcNow()) return std::nullopt;
     const Dynamic status =
         backend.state.documents.Get("transactions/" + kept.At("transactionId").AsString() + "/status");
     if (status != "pending" && HasAnotherClaim(backend, request.userId, kept.At("rewards"))) return std::nullopt;
-    return kept.At("reply");
+    return kept;
 }
 
 std::optional<Reply> Repeat(const Backend& backend, const Request& request) {
-    const auto data = RepeatedData(backend, request);
-    return data ? std::optional(Reply::Ok(*data)) : std::nullopt;
+    const auto answer = RepeatedAnswer(backend, request);
+    return answer ? std::optional(Reply::Ok(answer->At("reply"))) : std::nullopt;
 }
 
-/// Keeps the reply for repeats of the request, for as long as payment services keep such answers.
-Reply Agreed(Backend& backend, const Request& request, const Dynamic& reply) {
+/// Keeps the reply for repeats of the request, for as long as payment services keep such answers, with `beside`.
+void Keep(Backend& backend, const Request& request, const Dynamic& reply, DynamicMap beside = {}) {
     Tree& ledger = backend.state.ledger;
     const std::string digest = DigestOf(request);
     ledger.Set(PendingPath(request.userId) + "/answer", digest);
     ledger.Set(
-        AnswerPath(request.userId, digest), DynamicMap{{"transactionId", reply["transactionId"]},
+        AnswerPath(request.userId, digest), beside.Merge({{"transactionId", reply["transactionId"]},
                                                 {"rewards", ledger.Get(PendingPath(request.userId) + "/rewards")},
-                                                {"reply", reply}, {"keptUntil", Clock::UtcNow() + AnswerLifetime}});
+                                                {"reply", reply}, {"keptUntil", Clock::UtcNow() + AnswerLifetime}}));
+}
+
+Reply Agreed(Backend& backend, const Request& request, const Dynamic& reply) {
+    Keep(backend, request, reply);
     return Reply::Ok(reply);
 }
 
@@ -245,13 +249,11 @@ DynamicMap LinkData(const Backend& backend, const std::string& secret) {
 }
 
 Reply CreateLnurl(Backend& backend, const Request& request) {
-    if (auto repeat = RepeatedData(backend, request)) {
-        // The backend listens at another port after each launch, so a link that waits from an earlier one is made
-        // again with this one's address.
-        const Dynamic pending = backend.state.ledger.Get(PendingPath(request.userId));
-        DynamicMap data = repeat->AsMap();
-        if (pending["answer"] == DigestOf(request) && pending["secret"].IsString())
-            data.Merge(LinkData(backend, pending["secret"].AsString()));
+    if (auto repeat = RepeatedAnswer(backend, request)) {
+        // The backend listens at another port after each launch, so the answer keeps the link's secret alone, and the
+        // link is made with the address of this launch.
+        DynamicMap data = repeat->At("reply").AsMap();
+        if ((*repeat)["secret"].IsString()) data.Merge(LinkData(backend, (*repeat)["secret"].AsString()));
         // A link that has run out can never pay, so a claim after it gets a new one, however soon it comes.
         const std::string transaction = "transactions/" + data.At("transactionId").AsString();
         if (backend.state.documents.Get(transaction + "/status") != Expired) return Reply::Ok(data);
@@ -268,7 +270,8 @@ Reply CreateLnurl(Backend& backend, const Request& request) {
     // never have reached the game, or the wallet was closed.
     const DateTime expiresAt = backend.state.ledger.Get(PendingPath(request.userId) + "/endsAt").AsTime();
     backend.state.database.Set(LinkExpiryPath(request.userId), ToUnixMilliseconds(expiresAt));
-    return Agreed(backend, request, payment.ReplyData().Merge(LinkData(backend, secret)));
+    Keep(backend, request, payment.ReplyData(), {{"secret", secret}});
+    return Reply::Ok(payment.ReplyData().Merge(LinkData(backend, secret)));
 }
 
 /// Wallets read LNURL errors from the body.

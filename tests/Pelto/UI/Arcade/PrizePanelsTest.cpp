@@ -119,6 +119,66 @@ TEST_F(PrizePanelsTest, InstructionsShowUntilTheSheetHasBeenClosedWithItsButton)
     )");
 }
 
+/// A withdrawal link whose reply was lost, looked at after a relaunch with so much of its time left. Its wallet may
+/// open it again only while a wallet can still take it; after that the panel says that the sats come back, and they do.
+TEST_F(PrizePanelsTest, AWaitingLinkIsOfferedAgainOnlyWhileAWalletCanStillTakeIt) {
+    constexpr const char* Offered = R"(
+        expect "Claim with Tidepool within"
+        absent "Your link is running out"
+        tap #Claim_tidepool
+        until #SheetClaim
+        back
+        gone #Sheet
+    )";
+    constexpr const char* NotOffered = R"(
+        expect "Your link is running out"
+        expect "too soon for a wallet to take it. Then your sats come back here"
+        absent "Claim with Tidepool"
+        tap #Claim_tidepool
+        wait 0.5
+        absent #Sheet
+    )";
+    const struct {
+        int secondsLeft; ///< When the panel opens after the relaunch; it opens in about two seconds.
+        bool isOffered;
+        int secondsOpen = 0; ///< Then the panel stays open for so long.
+    } cases[] = {{100, true}, {45, true, 20}, {27, false}, {9, false}};
+    const std::string expiry = "users/" + Sdk().UserId() + "/wallet/currentTransaction/linkExpiresAt";
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.secondsLeft);
+        OpenClaimPanel();
+        Play(R"(
+            until "Pick where your sats should go."
+            tap #Claim_tidepool
+            net lose-reply /withdraw/sats
+            tap #SheetClaim
+            restart
+            until #GameBar
+        )");
+        const DateTime expiresAt = FromUnixMilliseconds(World().state.database.Get(expiry).AsInt64());
+        const double skipped = TotalSeconds(expiresAt - Clock::UtcNow()) - test.secondsLeft;
+        ASSERT_GT(skipped, 0);
+        Play(fmt::format("skip {}", skipped));
+        OpenClaimPanel();
+        Play(test.isOffered ? Offered : NotOffered);
+        if (test.secondsOpen > 0) Play(fmt::format("skip {}\nwait 1\n{}", test.secondsOpen, NotOffered));
+        // Once it has run out, the same sats can be claimed anew, with a new link.
+        Play(R"(
+            skip 120
+            until "Pick where your sats should go." 5
+            tap #Claim_tidepool
+            until #SheetClaim
+            back
+            gone #Sheet
+            back
+            gone #ClaimPanel
+            back
+            gone #HomePanel
+        )");
+    }
+    EXPECT_EQ(World().state.documents.Keys("transactions").size(), std::size(cases));
+}
+
 TEST_F(PrizePanelsTest, AnExpiredPrizeStaysListedButStopsCounting) {
     OpenClaimPanel();
     Play(R"(

@@ -42,16 +42,19 @@ void WalletCell::Setup(std::shared_ptr<WalletCellController> controller) {
         Controller().LastUsedWalletId(), Controller().WaitingLinkWalletId());
     Watch(inputs.DistinctUntilChanged(),
         [this](bool canClaim, ClaimState state, const std::string& lastUsed, const std::string& waitingLinkWallet) {
-            Refresh(canClaim, state, state == ClaimState::LinkWaiting ? waitingLinkWallet : lastUsed);
+            const bool hasLink = state == ClaimState::LinkWaiting || state == ClaimState::LinkRunningOut;
+            Refresh(canClaim, state, hasLink ? waitingLinkWallet : lastUsed);
         });
 }
 
 void WalletCell::Refresh(bool canClaim, ClaimState state, const std::string& receivingWalletId) {
     using enum ArcadeStandardButton::ButtonState;
     const bool isReceiver = receivingWalletId == Controller().WalletId();
-    if (state == ClaimState::LinkWaiting) {
+    if (state == ClaimState::LinkWaiting || state == ClaimState::LinkRunningOut) {
         // Only a repeat of the request that made the link gets it again, and another wallet's claim would be refused.
-        _claimButton->SetState(canClaim && isReceiver ? Enabled : Disabled);
+        // A link that no wallet could take in the time left is not offered: its prizes come back when it runs out.
+        const bool offered = state == ClaimState::LinkWaiting && canClaim && isReceiver;
+        _claimButton->SetState(offered ? Enabled : Disabled);
         _spinner->SetActive(false);
         return;
     }

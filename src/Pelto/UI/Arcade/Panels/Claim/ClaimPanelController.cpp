@@ -20,6 +20,7 @@ std::string KeyStem(ClaimState state) {
     case ClaimState::ExtendedWait: return "claim_panel.extended_wait";
     case ClaimState::Processing: return "claim_panel.processing";
     case ClaimState::LinkWaiting: return "claim_panel.link_waiting";
+    case ClaimState::LinkRunningOut: return "claim_panel.link_running_out";
     case ClaimState::NoState: break;
     }
     return "claim_panel.lightning_wallets";
@@ -61,7 +62,8 @@ IObservable<std::string> ClaimPanelController::TextByClaimState(std::string keyS
     const Claim::TransactionObserver& observer = Services().CloudPrizes().TransactionObserver();
     const auto text = [this, keySuffix = std::move(keySuffix)](ClaimState state,
                           const std::optional<Claim::TransactionObserver::WaitingLink>& link, DateTime now) {
-        if (state != ClaimState::LinkWaiting || !link) return Tr(KeyStem(state) + keySuffix);
+        if ((state != ClaimState::LinkWaiting && state != ClaimState::LinkRunningOut) || !link)
+            return Tr(KeyStem(state) + keySuffix);
         const TimeSpan left = std::max<TimeSpan>(link->expiresAt - now, std::chrono::seconds(1));
         return Tr(KeyStem(state) + keySuffix,
             {{"walletName", WalletName(link->walletId)}, {"time", TimeUtility::TimeSpanToString(left)}});
