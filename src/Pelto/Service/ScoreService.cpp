@@ -34,10 +34,13 @@ ScoreService::KeptScore ScoreService::Keep(const IScoreData& scoreData) const {
     return {userId, Outbox::Keep(userId, OutboxKind, content)};
 }
 
-Task<> ScoreService::SubmitScore(KeptScore score) {
+Task<> ScoreService::Send(KeptScore score, bool raisesTickets) {
     if (score.userId != _core.AuthControl().User().UserId()) co_return;
     const std::string token = co_await _core.AuthControl().FetchBearerToken();
-    _tournament.RefreshPlayerTickets(_tournament.PlayerTickets().Value() + score.letter.content["tickets"].IntOr());
+    if (raisesTickets) {
+        const int tickets = score.letter.content["tickets"].IntOr();
+        _tournament.RefreshPlayerTickets(_tournament.PlayerTickets().Value() + tickets);
+    }
 
     const BackendCall call{
         .uri = std::string(SubmitScorePath),
@@ -61,9 +64,10 @@ Task<> ScoreService::SubmitScore(KeptScore score) {
 void ScoreService::SubmitKeptScores() {
     const std::string userId = _core.AuthControl().User().UserId();
     if (userId.empty()) return;
+    // This run's count of tickets came from the server, with whatever it had already taken of these scores.
     for (Outbox::Letter& letter : Outbox::Letters(userId, OutboxKind)) {
         _core.JobRunner().Schedule(
-            "submit_score", [this, score = KeptScore{userId, std::move(letter)}] { return SubmitScore(score); });
+            "submit_score", [this, score = KeptScore{userId, std::move(letter)}] { return Send(score, false); });
     }
 }
 

@@ -38,13 +38,15 @@ public:
     KeptScore Keep(const IScoreData& scoreData) const;
     /// The player's tickets rise before the request leaves, and stay raised if it fails. The score leaves the outbox
     /// once the server has answered, and is not sent for a player other than the one who earned it.
-    Task<> SubmitScore(KeptScore score);
+    Task<> SubmitScore(KeptScore score) { return Send(std::move(score), true); }
     /// Keeps the record at once and sends it. The record need not outlive the call.
     Task<> SubmitScore(const IScoreData& scoreData) { return SubmitScore(Keep(scoreData)); }
     /// Schedules a submission of each score that the signed-in player kept in an earlier run.
     void SubmitKeptScores();
 
 private:
+    Task<> Send(KeptScore score, bool raisesTickets);
+
     PeltoCore& _core;
     Tournament::CloudTournament& _tournament;
 };

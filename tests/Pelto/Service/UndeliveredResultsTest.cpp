@@ -2,7 +2,9 @@
 #include "Pelto/Core/Outbox.h"
 #include "Pelto/Esports/EsportsService.h"
 #include "Pelto/PeltoServices.h"
+#include "Pelto/Service/Backend.h"
 #include "Pelto/Service/ScoreService.h"
+#include "Pelto/Tournament/CloudTournament.h"
 #include "support/RunFixture.h"
 #include "support/SignedInFixture.h"
 
@@ -81,6 +83,23 @@ TEST_F(UndeliveredResultsTest, ANextStartSendsAgainOnlyWhatTheServerFailedToTake
             EXPECT_EQ(Tickets().Int64Or() - before, each.status == 200 || each.isSentAgain ? result.tickets : 0);
         }
     }
+}
+
+TEST_F(UndeliveredResultsTest, AScoreThatTheServerTookBeforeTheRunEndedIsShownOnceAtTheNextStart) {
+    // The server takes the kept score, and the run ends before the client hears of it.
+    const ScoreService::KeptScore kept = Services().ScoreService().Keep(Score());
+    Await(Backend::Call(Core(), {.uri = "/api/v0/submit-score?buildType=play", .body = kept.letter.content["body"]}));
+    ASSERT_EQ(Tickets(), 3);
+
+    RestartRun();
+    std::vector<int> shown;
+    SubscriptionGroup group;
+    Services().CloudTournament().PlayerTickets().Subscribe([&](int tickets) { shown.push_back(tickets); }).AddTo(group);
+    StartUp();
+    EXPECT_THAT(Requests("/api/v0/submit-score"), SizeIs(2));
+    EXPECT_EQ(Tickets(), 3);
+    EXPECT_THAT(shown, Each(Le(3)));
+    EXPECT_EQ(shown.back(), 3);
 }
 
 TEST_F(UndeliveredResultsTest, WhatAPlayerWonWaitsForThatPlayerWhoeverSignsInMeanwhile) {
