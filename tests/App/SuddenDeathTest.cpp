@@ -106,6 +106,7 @@ struct Ledger {
         const std::string account = "database:users/" + user + "/games/velmora/account/";
         roundsPlayed = Number(rows, account + "save/totalRoundsPlayed");
         levelsWon = static_cast<int>(Values(rows, account + "save/levels/", "/stars").size());
+        tickets = Number(rows, "database:events/velmora-2030-01-15/entries/" + user + "/score");
         sales = static_cast<int>(Values(rows, "ledger:storeSales/").size());
         deliveries = static_cast<int>(Values(rows, "ledger:once/purchases/").size());
         purchases = static_cast<int>(Values(rows, account + "bank/purchasedProducts/", "/productId").size());
@@ -129,6 +130,7 @@ struct Ledger {
 
     std::int64_t roundsPlayed = 0;
     int levelsWon = 0;
+    std::int64_t tickets = 0; ///< In the day's draw.
     int sales = 0, deliveries = 0, purchases = 0;
     std::int64_t granted = 0, withdrawn = 0, paid = 0;
 };
@@ -153,6 +155,16 @@ std::string Journey(std::string_view name) {
     return "include \"" + quoted + "\"\n";
 }
 
+/// A level of its own for each attempt of the activity, which has every third, so that each win earns tickets. The
+/// server is busy when the score comes, so that some kills fall between the win and the score's arrival.
+std::string PlayNewLevel(int attempt) {
+    return fmt::format("until #PlayButton 30\n"
+                       R"(net reply /submit-score 503 {{"status": 503, "msg": "Too many requests at once"}})"
+                       "\nlevel {}\n",
+               attempt / 3 + 1) +
+           Journey("restarts/play.drive");
+}
+
 /// Another prize for the player to cash out, for each attempt.
 std::string Prize(int attempt) {
     return fmt::format(
@@ -169,6 +181,15 @@ fs::path Write(const Activity& activity, int attempt) {
     return script;
 }
 
+/// The first win of a level earns it: once its score has arrived, the draw holds at least this for each level won.
+constexpr std::int64_t TicketsOfFirstWin = 10;
+
+/// What must hold once the game has come back and settled what was under way.
+void ExpectSettled(const Ledger& settled) {
+    EXPECT_EQ(settled.purchases, settled.sales) << "A purchase that was paid for was never delivered.";
+    EXPECT_GE(settled.tickets, settled.levelsWon * TicketsOfFirstWin) << "The tickets of a won level never arrived.";
+}
+
 /// Starts the game and leaves it alone for a while, so that what was under way can end.
 fs::path Settle(const Activity& activity) {
     const fs::path script = activity.folder.Path() / "settle.drive";
@@ -179,7 +200,7 @@ fs::path Settle(const Activity& activity) {
 TEST(SuddenDeathTest, KilledAtRandomMomentsTheGameKeepsItsSaveAndDeliversAndPaysOnce) {
     constexpr int Kills = 100;
     std::array<Activity, 3> activities{{
-        {.name = "play", .script = [](int) { return Journey("restarts/play.drive"); }},
+        {.name = "play", .script = PlayNewLevel},
         {.name = "purchase", .script = [](int) { return Journey("restarts/purchase.drive"); }},
         {.name = "cash-out",
             .script =
@@ -210,8 +231,7 @@ TEST(SuddenDeathTest, KilledAtRandomMomentsTheGameKeepsItsSaveAndDeliversAndPays
                 // Now and then the game is started and left alone: it comes back, and settles what was under way.
                 Game game(activity.data, Settle(activity), attempt);
                 EXPECT_EQ(game.Wait(), 0) << Files::Read(activity.folder.Path() / "drive.log").value_or("");
-                const Ledger settled(Read(activity.data));
-                EXPECT_EQ(settled.purchases, settled.sales) << "A purchase that was paid for was never delivered.";
+                ExpectSettled(Ledger(Read(activity.data)));
             } else {
                 Game game(activity.data, Write(activity, attempt), attempt);
                 std::this_thread::sleep_for(std::chrono::duration<double>(random.NextDouble() * activity.seconds));
@@ -241,7 +261,7 @@ TEST(SuddenDeathTest, KilledAtRandomMomentsTheGameKeepsItsSaveAndDeliversAndPays
         EXPECT_EQ(Game(activity.data, Settle(activity), 7).Wait(), 0)
             << Files::Read(activity.folder.Path() / "drive.log").value_or("");
         const Ledger settled(Read(activity.data));
-        EXPECT_EQ(settled.purchases, settled.sales) << "A purchase that was paid for was never delivered.";
+        ExpectSettled(settled);
         EXPECT_EQ(settled.paid, settled.withdrawn);
         EXPECT_EQ(activity.kills, shareOf(index));
     }

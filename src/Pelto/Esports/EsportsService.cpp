@@ -2,6 +2,7 @@
 
 #include "Pelto/Auth/AuthControl.h"
 #include "Pelto/Core/DataObject.h"
+#include "Pelto/Core/JobRunner.h"
 #include "Pelto/Core/PeltoConfig.h"
 #include "Pelto/Database/DatabaseUtility.h"
 #include "Pelto/Esports/EsportsUtility.h"
@@ -10,6 +11,8 @@
 
 namespace Orvak::Pelto::Esports {
 namespace {
+
+constexpr std::string_view OutboxKind = "rounds";
 
 template <class Result>
 auto DealOf(const Result& result) {
@@ -58,7 +61,28 @@ Task<std::optional<RoundService::FinishRoundResponse>> EsportsService::RequestFi
 
 Task<> EsportsService::FinishStandardRound(
     std::string roundId, std::vector<std::string> moves, DynamicMap analyticsData) {
-    const auto response = co_await RequestFinishRound(std::move(roundId), std::move(moves), analyticsData);
+    const std::string userId = _peltoCore.AuthControl().User().UserId();
+    DynamicMap content{{"body", EsportsUtility::FinishRoundBody(_peltoCore, roundId, moves, std::move(analyticsData))}};
+    if (userId.empty()) return FinishKeptRound(userId, {"", std::move(content)});
+    return FinishKeptRound(userId, Outbox::Keep(userId, OutboxKind, std::move(content)));
+}
+
+void EsportsService::FinishKeptRounds() {
+    const std::string userId = _peltoCore.AuthControl().User().UserId();
+    if (userId.empty()) return;
+    // The server settles a round once, by its id, so a finish that it heard before adds nothing.
+    for (Outbox::Letter& letter : Outbox::Letters(userId, OutboxKind)) {
+        _peltoCore.JobRunner().Schedule(
+            "finish_round", [this, userId, letter = std::move(letter)] { return FinishKeptRound(userId, letter); });
+    }
+}
+
+Task<> EsportsService::FinishKeptRound(std::string userId, Outbox::Letter letter) {
+    if (userId != _peltoCore.AuthControl().User().UserId()) co_return;
+    const auto answered = [userId, id = letter.id] {
+        if (!userId.empty()) Outbox::Remove(userId, OutboxKind, id);
+    };
+    const auto response = co_await EsportsUtility::SendFinishRound(_peltoCore, letter.content["body"], answered);
     // A reply that says nothing of the tickets does not mean that they are gone.
     if (response && response->data) _cloudTournament.RefreshPlayerTickets(response->data->totalPlayerTickets);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Pelto/Core/Outbox.h"
 #include "Pelto/Database/DatabaseListener.h"
 #include "Pelto/Esports/EsportsBankData.h"
 #include "Pelto/PeltoCore.h"
@@ -38,8 +39,11 @@ public:
 
     /// A round for nothing but tickets. A failure also shows the fatal-error alert.
     Task<RoundService::StartRoundResponse> StartStandardRound() { return AlertOnFailure(RequestStartRound({})); }
-    /// Finishes a round of any kind, and takes over the player's new total of draw tickets.
+    /// Finishes a round of any kind, and takes over the player's new total of draw tickets. The finish is kept on disk
+    /// before the call returns, so that a run which ends before the server has it sends it at the next start.
     Task<> FinishStandardRound(std::string roundId, std::vector<std::string> moves, DynamicMap analyticsData);
+    /// Schedules the finish of each round that the signed-in player finished in an earlier run, unheard by the server.
+    void FinishKeptRounds();
 
     /// Passes on the outcome of `start`, and shows a failure in the fatal-error alert too.
     template <class Response>
@@ -53,6 +57,7 @@ public:
     }
 
 private:
+    Task<> FinishKeptRound(std::string userId, Outbox::Letter letter);
     void BankChanged(const Platform::DataSnapshot& snapshot);
 
     Platform::ICloudApp& _app;

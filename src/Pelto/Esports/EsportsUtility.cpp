@@ -2,6 +2,7 @@
 
 #include "Base/Json.h"
 #include "Base/Text.h"
+#include "Pelto/Core/Outbox.h"
 #include "Pelto/Core/PeltoPrivateConfig.h"
 #include "Pelto/Core/TimeUtility.h"
 #include "Pelto/Core/WorksInProgress.h"
@@ -43,14 +44,31 @@ Task<Dynamic> RequestDeal(PeltoCore& core, Intent intent) {
     throw std::runtime_error("Could not start a new round - number of attempts exceeded");
 }
 
-Task<std::optional<RoundService::FinishRoundResponse>> RequestFinishRound(
+DynamicMap FinishRoundBody(const PeltoCore& core, const std::string& roundId, const std::vector<std::string>& moves,
+    DynamicMap analyticsData) {
+    return Backend::PlatformBody(core, {{"roundId", roundId}, {"moves", moves}, {"analyticsData", analyticsData}});
+}
+
+Task<std::optional<RoundService::FinishRoundResponse>> SendFinishRound(
     // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
+    PeltoCore& core, Dynamic body, std::function<void()> answered) {
+    const std::string uri = core.PeltoPrivateConfig().esportsBaseUrl + "/user/finish-round";
+    const auto result = co_await Backend::Send(core, {
+                                                         .uri = uri,
+                                                         .body = std::move(body),
+                                                         .allowResponseCode = [](std::int64_t) { return true; },
+                                                         .showIndicatorDelay = 10,
+                                                     });
+    if (answered && Outbox::IsAnswered(result.responseCode)) answered();
+    if (!RequestDispatcher::DefaultStatusCheck(result.responseCode))
+        throw HttpException(RequestDispatcher::StatusFailure(result.responseCode, uri));
+    if (Text::IsBlank(result.downloadedText)) co_return std::nullopt;
+    co_return RoundService::FinishRoundResponse::Read(Json::Parse(result.downloadedText));
+}
+
+Task<std::optional<RoundService::FinishRoundResponse>> RequestFinishRound(
     PeltoCore& core, std::string roundId, std::vector<std::string> moves, DynamicMap analyticsData) {
-    const DynamicMap body =
-        Backend::PlatformBody(core, {{"roundId", roundId}, {"moves", moves}, {"analyticsData", analyticsData}});
-    const Dynamic reply = co_await Request(core, {.uri = "/user/finish-round", .body = body, .showIndicatorDelay = 10});
-    if (reply.IsNull()) co_return std::nullopt;
-    co_return RoundService::FinishRoundResponse::Read(reply);
+    return SendFinishRound(core, FinishRoundBody(core, roundId, moves, std::move(analyticsData)));
 }
 
 } // namespace Orvak::Pelto::Esports::EsportsUtility

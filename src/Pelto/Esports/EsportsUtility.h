@@ -23,6 +23,15 @@ Task<Result> RequestStartRound(PeltoCore& core, Intent intent) {
     co_return Result::Read(co_await RequestDeal(core, std::move(intent)));
 }
 
+/// What finishes a round, as it is sent.
+DynamicMap FinishRoundBody(
+    const PeltoCore& core, const std::string& roundId, const std::vector<std::string>& moves, DynamicMap analyticsData);
+
+/// Yields nothing for an empty reply. `answered` runs once the server has had its last word on the finish, also when
+/// that word is a refusal.
+Task<std::optional<RoundService::FinishRoundResponse>> SendFinishRound(
+    PeltoCore& core, Dynamic body, std::function<void()> answered = {});
+
 /// Yields nothing for an empty reply.
 Task<std::optional<RoundService::FinishRoundResponse>> RequestFinishRound(
     PeltoCore& core, std::string roundId, std::vector<std::string> moves, DynamicMap analyticsData);

@@ -52,6 +52,10 @@ Task<RequestDispatcher::RequestResult> RequestDispatcher::ExecuteSilently(
     return ExecuteWebRequest(std::move(request), std::move(allowResponseCode), "", NeverShowIndicator);
 }
 
+std::string RequestDispatcher::StatusFailure(std::int64_t statusCode, const std::string& uri) {
+    return fmt::format("Status code: {}\n\nLocation: {}", statusCode, MaskSecrets(uri));
+}
+
 Engine::HttpRequest RequestDispatcher::MakeWebRequest(const Request& request) const {
     Engine::HttpRequest web{.method = request.method, .url = request.uri, .body = request.jsonBody};
     if (!request.authorization.empty()) web.headers.emplace_back("Authorization", request.authorization);
@@ -75,9 +79,7 @@ Task<RequestDispatcher::RequestResult> RequestDispatcher::ExecuteWebRequest(
         request.authorization = co_await request.renewAuthorization();
         response = co_await Engine::Http::Send(MakeWebRequest(request));
     }
-    const auto failure = [&] {
-        return fmt::format("Status code: {}\n\nLocation: {}", response.status, MaskSecrets(request.uri));
-    };
+    const auto failure = [&] { return StatusFailure(response.status, request.uri); };
     // Whatever the caller accepts, a server that refuses for a while took no action, so the request goes again as
     // after a lost connection.
     if (response.IsRefusedForNow()) throw NetworkException::Refusal(failure(), response.retryAfter);

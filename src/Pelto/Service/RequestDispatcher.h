@@ -53,6 +53,8 @@ public:
     Task<RequestResult> ExecuteSilently(Request request, StatusFilter allowResponseCode = {});
 
     static bool DefaultStatusCheck(std::int64_t statusCode) { return statusCode >= 200 && statusCode < 300; }
+    /// What the `HttpException` of a status that the caller does not accept says.
+    static std::string StatusFailure(std::int64_t statusCode, const std::string& uri);
 
 private:
     Engine::HttpRequest MakeWebRequest(const Request& request) const;

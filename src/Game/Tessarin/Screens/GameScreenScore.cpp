@@ -23,11 +23,12 @@ struct GameScreen::VelmoraScoreData final : Pelto::ScoreService::IScoreData {
             {"usedBubbles", usedBubbles}, {"usedEnergyOrbs", usedEnergyOrbs}};
     }
 
-    /// The job keeps a copy, so a restart cannot change a record that is still queued.
+    /// The record is kept before the job waits for its turn, so that a run which ends first sends it at the next
+    /// start; and the job keeps a copy, so a restart cannot change a record that is still queued.
     void Schedule() const {
         auto& sdk = Pelto::PeltoSDK::Instance();
-        sdk.JobRunner().Schedule(
-            "submit_score", [&sdk, record = *this] { return sdk.ScoreService().SubmitScore(record); });
+        sdk.JobRunner().Schedule("submit_score",
+            [&sdk, score = sdk.ScoreService().Keep(*this)] { return sdk.ScoreService().SubmitScore(score); });
     }
 };
 

@@ -28,6 +28,7 @@
 #include "Pelto/Service/CloudMessagingService.h"
 #include "Pelto/Service/NostrService.h"
 #include "Pelto/Service/ReferralService.h"
+#include "Pelto/Service/ScoreService.h"
 #include "Pelto/Service/SupportedGamesService.h"
 #include "Pelto/Settings/CloudSettings.h"
 #include "Pelto/Storage/StorageService.h"
@@ -128,6 +129,9 @@ Task<> LoadingController::Initialize() {
     const bool hasBank = _services.EsportsService().EsportsBank().Value().IsInitialized;
     if (_services.AvatarService().GameHasAvatars().Value() && !hasBank)
         co_await _services.AvatarService().InitInventory();
+    // What an earlier run won and the server never heard of goes once this job has ended.
+    _services.ScoreService().SubmitKeptScores();
+    _services.EsportsService().FinishKeptRounds();
     LaunchGame();
 }
 

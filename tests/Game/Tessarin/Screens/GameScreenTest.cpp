@@ -260,6 +260,15 @@ TEST_F(GameScreenTest, MissedTicketsAreSubmittedOnce) {
     EXPECT_EQ(Sdk().Tickets(), 3);
 }
 
+TEST_F(GameScreenTest, ScoresAreKeptWhenScheduledSoThatOnesQueuedBehindAnotherOutlastTheRun) {
+    Play("net hold /submit-score");
+    GameScreen::SendOnlyTickets(3);
+    GameScreen::SendOnlyTickets(4);
+    Play("wait 1");
+    Driver().Restart();
+    Play("wait 5\n db expect events/velmora-2030-01-15/entries/{uid}/score 7");
+}
+
 TEST_F(GameScreenTest, NoSequenceOfShotsAndTapsLeavesTheRoundWithoutInput) {
     Play(R"(db set device:remoteConfig/active/velmora_crab_unlock_level "1")");
     Play("db set users/{uid}/games/{game}/account/bank/hardCurrency 5000");
