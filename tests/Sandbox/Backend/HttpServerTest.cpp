@@ -69,7 +69,8 @@ public:
         ::setsockopt(_socket, SOL_SOCKET, SO_LINGER, &none, sizeof none);
     }
 
-    /// All that the server sends until it closes the connection, or until it has been silent for `patience`.
+    /// All that the server sends until it closes the connection, or until it has been silent for `patience`. Later
+    /// reads wait as long as it takes again.
     std::string Everything(std::chrono::milliseconds patience = std::chrono::milliseconds(2000)) {
         const timeval wait{.tv_sec = patience.count() / 1000, .tv_usec = patience.count() % 1000 * 1000};
         ::setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
@@ -77,6 +78,8 @@ public:
         char buffer[4096];
         for (ssize_t received; (received = ::recv(_socket, buffer, sizeof buffer, 0)) > 0;)
             answer.append(buffer, static_cast<std::size_t>(received));
+        const timeval forever{};
+        ::setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &forever, sizeof forever);
         return answer;
     }
 
@@ -703,9 +706,12 @@ TEST_F(HttpServerTest, TheGamesPlacesAreForAGoodTokenOfAPlayerWhoExists) {
         std::vector<std::unique_ptr<RawConnection>> clients;
         const std::string refusal = FillUp(HeadWith(badToken.token(), "/served/bad") + Sized(8), 191, clients);
         EXPECT_THAT(refusal, StartsWith("HTTP/1.1 503 ")) << badToken.name;
+        // The game's request comes while the main thread takes none of them, which would free the places that a bad
+        // token took: one that finds no place is refused at once.
         RawConnection player;
-        const std::string request = Head(true, "/served/player") + Sized(8);
-        EXPECT_EQ(StatusWhileSending(player, 5s, [&] { player.Send(request); }), "HTTP/1.1 200 OK") << badToken.name;
+        player.Send(Head(true, "/served/player") + Sized(8));
+        EXPECT_EQ(player.Everything(500ms), "") << badToken.name;
+        EXPECT_EQ(StatusWhileSending(player, 5s, [] {}), "HTTP/1.1 200 OK") << badToken.name;
         clients.clear();
         PumpFor(100ms);
     }
