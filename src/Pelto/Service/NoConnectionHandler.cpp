@@ -4,8 +4,10 @@
 #include "Pelto/Service/RequestErrors.h"
 
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Orvak::Pelto {
 
@@ -36,12 +38,12 @@ Task<> NoConnectionHandler::Execute(std::function<Task<>()> callback) {
 }
 
 void NoConnectionHandler::RetryPendingRequests() {
-    while (HasPendingRequests()) {
-        const TaskSource<> signal = _pending.front().released;
-        _pending.pop_front();
-        OnPendingRequestChanged(HasPendingRequests());
-        signal.TrySetResult();
-    }
+    if (!HasPendingRequests()) return;
+    // All go at once, so that the alert hears only that none waits and keeps its words while it goes: taken one by
+    // one, those left would say for a moment that the server is busy, under an alert that said there was no network.
+    const std::deque<Waiting> released = std::exchange(_pending, {});
+    OnPendingRequestChanged(false);
+    for (const Waiting& waiting : released) waiting.released.TrySetResult();
 }
 
 int NoConnectionHandler::GetDelayForAttempt(int attempt) {

@@ -235,7 +235,8 @@ TEST_F(RequestDispatcherTest, OneRetryReleasesEveryWaitingCall) {
     dispatcher.Execute(Get("/b"));
     Advance(4);
     handler.RetryPendingRequests();
-    EXPECT_THAT(changes, ElementsAre(true, true, true, false));
+    // Each call that comes to wait is told, and the retry of all of them once.
+    EXPECT_THAT(changes, ElementsAre(true, true, false));
 }
 
 TEST_F(RequestDispatcherTest, ASlowRequestShowsTheIndicatorUnlessItIsSilent) {

@@ -112,6 +112,39 @@ TEST_F(OverlayTest, TheNoConnectionAlertSaysWhenTheServerIsBusyInstead) {
     driver.Run("absent \"Retry\"");
 }
 
+// Where one waiting call found no network, the alert says so, and it keeps saying so while Retry takes it away,
+// whichever call came first.
+TEST_F(OverlayTest, TheNoConnectionAlertKeepsItsWordsWhileItGoes) {
+    const struct {
+        const char* name;
+        const char* firstFailure;
+        const char* secondFailure;
+    } orders[]{
+        {"no network, then a refusal", "net down", "net up\n net reply /pong 503 {}"},
+        {"a refusal, then no network", "net reply /ping 503 {}", "net down"},
+    };
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.name);
+        // Four failures bring a call to wait, the last after 3.5 s.
+        driver.Run(fmt::format("{0}\n {0}\n {0}\n {0}", order.firstFailure));
+        const auto first = Core().RequestDispatcher().Execute({.method = "GET", .uri = Backend::Url("/ping")});
+        driver.Run(fmt::format("until \"Retry\" 10\n {0}\n {0}\n {0}\n {0}", order.secondFailure));
+        const auto second = Core().RequestDispatcher().Execute({.method = "GET", .uri = Backend::Url("/pong")});
+        driver.Run(R"(wait 4
+            expect "Check your connection"
+            net up
+            net reply /ping 200 pong
+            net reply /pong 200 pong
+            tap "Retry"
+            expect "Check your connection"
+            absent "Server busy"
+            gone "Retry")");
+        ASSERT_TRUE(driver.WaitUntil([&] { return !first.IsPending() && !second.IsPending(); }, 5));
+        EXPECT_EQ(first.Result().downloadedText, "pong");
+        EXPECT_EQ(second.Result().downloadedText, "pong");
+    }
+}
+
 TEST_F(OverlayTest, TheBusyIndicatorWaitsOutItsDelayAndSwallowsTapsOnlyForBlockingWork) {
     Core().WorksInProgress().OnWorkStart("quiet", "");
     driver.Run("wait 0.9\nabsent #BusySpinner\nuntil #BusySpinner 0.3\ntap 50 50");
