@@ -115,9 +115,11 @@ TEST_F(AccountsTest, NoPlayerIdIsTooLongForAToken) {
     State().ledger.Set("lastIds/player", std::numeric_limits<std::int64_t>::max() - 1);
     const std::string userId = Players().Create();
     EXPECT_EQ(userId, "player-9223372036854775807");
-    // In the last second that the clock can read.
-    Runtime::Current().Skip(MaxDateTime - 1h - Clock::UtcNow());
-    EXPECT_TRUE(AcceptedElsewhere(Players().IssueIdToken(userId)));
+    // At either end of what the clock can read: the last second, and the first, whose time has a sign.
+    for (const DateTime expiry : {MaxDateTime, MinDateTime + 1h}) {
+        Runtime::Current().Skip(expiry - 1h - Clock::UtcNow());
+        EXPECT_TRUE(AcceptedElsewhere(Players().IssueIdToken(userId))) << ToUnixSeconds(expiry);
+    }
 }
 
 } // namespace
