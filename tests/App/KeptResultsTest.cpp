@@ -1,6 +1,7 @@
 #include "Base/Files.h"
 #include "Base/Text.h"
 #include "Drive/Driver.h"
+#include "Pelto/Core/JobRunner.h"
 #include "Pelto/PeltoSDK.h"
 #include "Pelto/Tournament/CloudTournament.h"
 #include "support/SampleHost/SampleHost.h"
@@ -203,6 +204,34 @@ TEST_P(KeptResultsTest, WhatThePlayerWasShownCountsOnceAfterTheNextLaunch) {
     // What the top bar's tickets pill shows.
     EXPECT_EQ(Pelto::PeltoSDK::Instance().CloudTournament().PlayerTickets().Value(), result.tickets);
     driver.Quit();
+}
+
+/// A job that holds the job runner until the run ends, as a slow request of another job would.
+void HoldTheJobRunner() {
+    const TaskSource<> held;
+    Pelto::PeltoSDK::Instance().JobRunner().Schedule("held", [held] { return held.GetTask(); });
+}
+
+TEST(KeptResultsWhileAnotherJobRunsTest, WhatThePlayerWasShownIsKeptThoughItsJobHasNotStarted) {
+    for (const Result* result : {&Level, &Duel}) {
+        SCOPED_TRACE(result->name);
+        const Files::TemporaryFolder folder;
+        const std::string journeys = JourneysFolder();
+        const std::string win = Text::Replace(result->win, "JOURNEYS", journeys);
+        const std::size_t faults = win.find("FAULTS\n");
+        ASSERT_NE(faults, std::string::npos);
+
+        Drive::Driver driver({.settings = {.dataFolder = folder.Path() / "data"},
+            .host = result->isSampleHost ? Testing::SampleHost() : Host{}});
+        driver.Run(win.substr(0, faults));
+        HoldTheJobRunner();
+        // With no network either, only what was kept on disk can reach the next launch.
+        driver.Run("net down\n" + win.substr(faults + std::string_view("FAULTS\n").size()) + "wait 1\n");
+        driver.Restart();
+        driver.Run(Text::Replace(result->check, "JOURNEYS", journeys));
+        EXPECT_EQ(Pelto::PeltoSDK::Instance().CloudTournament().PlayerTickets().Value(), result->tickets);
+        driver.Quit();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

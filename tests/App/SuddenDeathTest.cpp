@@ -58,6 +58,14 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
+    /// Waits until the moment, or less if the game ends by itself first; its exit status then.
+    std::optional<int> EndsBefore(Clock::time_point moment) {
+        for (std::optional<int> status = Ended();; status = Ended()) {
+            if (status || Clock::now() >= moment) return status;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
     int Wait() {
         int status = 0;
         waitpid(std::exchange(_pid, 0), &status, 0);
@@ -141,7 +149,7 @@ struct Activity {
     std::function<std::string(int)> script;
     Files::TemporaryFolder folder;
     fs::path data = folder.Path() / "data";
-    double seconds = 0; ///< How long a whole run takes when nothing stops it.
+    double seconds = 0; ///< How long a whole run took, the last time that one ran to its end.
     int kills = 0;
 };
 
@@ -181,6 +189,14 @@ fs::path Write(const Activity& activity, int attempt) {
     return script;
 }
 
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// How far past the length of a whole run a blow may fall. A run that ends before its blow tells how long one takes at
+/// the load of that moment, so the blows follow the machine however busy it becomes, in either direction.
+constexpr double BlowReach = 1.25;
+
 /// The first win of a level earns it: once its score has arrived, the draw holds at least this for each level won.
 constexpr std::int64_t TicketsOfFirstWin = 10;
 
@@ -213,7 +229,7 @@ TEST(SuddenDeathTest, KilledAtRandomMomentsTheGameKeepsItsSaveAndDeliversAndPays
         const auto before = Clock::now();
         ASSERT_EQ(Game(activity.data, Write(activity, 0), 1).Wait(), 0)
             << activity.name << ": " << Files::Read(activity.folder.Path() / "drive.log").value_or("");
-        activity.seconds = std::chrono::duration<double>(Clock::now() - before).count();
+        activity.seconds = SecondsSince(before);
     }
 
     // Each activity takes its third of the kills, however often its game happens to end before the blow.
@@ -234,8 +250,12 @@ TEST(SuddenDeathTest, KilledAtRandomMomentsTheGameKeepsItsSaveAndDeliversAndPays
                 ExpectSettled(Ledger(Read(activity.data)));
             } else {
                 Game game(activity.data, Write(activity, attempt), attempt);
-                std::this_thread::sleep_for(std::chrono::duration<double>(random.NextDouble() * activity.seconds));
-                if (!game.Ended()) {
+                const auto started = Clock::now();
+                const auto blow = started + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                                random.NextDouble() * activity.seconds * BlowReach));
+                if (const std::optional<int> status = game.EndsBefore(blow)) {
+                    if (status == 0) activity.seconds = SecondsSince(started);
+                } else {
                     game.Kill();
                     ++kills;
                     ++activity.kills;

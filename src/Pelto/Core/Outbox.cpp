@@ -32,6 +32,7 @@ void Write(const std::string& key, const DynamicList& letters) {
 } // namespace
 
 Outbox::Letter Outbox::Keep(const std::string& userId, std::string_view kind, Dynamic content) {
+    if (userId.empty()) return {"", std::move(content)};
     const std::string key = KeyOf(userId, kind);
     Letter letter{Crypto::ToHex(Crypto::Sha256(Json::Write(content))), std::move(content)};
     DynamicList letters = Read(key);
@@ -43,6 +44,7 @@ Outbox::Letter Outbox::Keep(const std::string& userId, std::string_view kind, Dy
 }
 
 void Outbox::Remove(const std::string& userId, std::string_view kind, const std::string& id) {
+    if (userId.empty() || id.empty()) return;
     const std::string key = KeyOf(userId, kind);
     DynamicList letters = Read(key);
     if (std::erase_if(letters, [&](const Dynamic& kept) { return kept["id"].StringOr() == id; }) > 0)

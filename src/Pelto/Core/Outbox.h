@@ -18,8 +18,10 @@ public:
         Dynamic content;
     };
 
-    /// Written to disk before it returns. The same content kept twice is one letter.
+    /// Written to disk before it returns. The same content kept twice is one letter. With no player signed in, whose
+    /// token the letter could go with later, nothing is kept and the letter has no id.
     static Letter Keep(const std::string& userId, std::string_view kind, Dynamic content);
+    /// Does nothing for a letter that was not kept.
     static void Remove(const std::string& userId, std::string_view kind, const std::string& id);
     /// The player's own, the oldest first. A letter that cannot be read is left out.
     [[nodiscard]] static std::vector<Letter> Letters(const std::string& userId, std::string_view kind);

@@ -63,7 +63,6 @@ Task<> EsportsService::FinishStandardRound(
     std::string roundId, std::vector<std::string> moves, DynamicMap analyticsData) {
     const std::string userId = _peltoCore.AuthControl().User().UserId();
     DynamicMap content{{"body", EsportsUtility::FinishRoundBody(_peltoCore, roundId, moves, std::move(analyticsData))}};
-    if (userId.empty()) return FinishKeptRound(userId, {"", std::move(content)});
     return FinishKeptRound(userId, Outbox::Keep(userId, OutboxKind, std::move(content)));
 }
 
@@ -79,9 +78,7 @@ void EsportsService::FinishKeptRounds() {
 
 Task<> EsportsService::FinishKeptRound(std::string userId, Outbox::Letter letter) {
     if (userId != _peltoCore.AuthControl().User().UserId()) co_return;
-    const auto answered = [userId, id = letter.id] {
-        if (!userId.empty()) Outbox::Remove(userId, OutboxKind, id);
-    };
+    const auto answered = [userId, id = letter.id] { Outbox::Remove(userId, OutboxKind, id); };
     const auto response = co_await EsportsUtility::SendFinishRound(_peltoCore, letter.content["body"], answered);
     // A reply that says nothing of the tickets does not mean that they are gone.
     if (response && response->data) _cloudTournament.RefreshPlayerTickets(response->data->totalPlayerTickets);

@@ -2,7 +2,6 @@
 
 #include "Base/Json.h"
 #include "Base/Text.h"
-#include "Pelto/Core/Outbox.h"
 #include "Pelto/Core/PeltoPrivateConfig.h"
 #include "Pelto/Core/TimeUtility.h"
 #include "Pelto/Core/WorksInProgress.h"
@@ -53,15 +52,8 @@ Task<std::optional<RoundService::FinishRoundResponse>> SendFinishRound(
     // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
     PeltoCore& core, Dynamic body, std::function<void()> answered) {
     const std::string uri = core.PeltoPrivateConfig().esportsBaseUrl + "/user/finish-round";
-    const auto result = co_await Backend::Send(core, {
-                                                         .uri = uri,
-                                                         .body = std::move(body),
-                                                         .allowResponseCode = [](std::int64_t) { return true; },
-                                                         .showIndicatorDelay = 10,
-                                                     });
-    if (answered && Outbox::IsAnswered(result.responseCode)) answered();
-    if (!RequestDispatcher::DefaultStatusCheck(result.responseCode))
-        throw HttpException(RequestDispatcher::StatusFailure(result.responseCode, uri));
+    const BackendCall call{.uri = uri, .body = std::move(body), .showIndicatorDelay = 10};
+    const auto result = co_await Backend::Deliver(core, call, std::move(answered));
     if (Text::IsBlank(result.downloadedText)) co_return std::nullopt;
     co_return RoundService::FinishRoundResponse::Read(Json::Parse(result.downloadedText));
 }

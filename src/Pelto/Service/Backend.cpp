@@ -2,6 +2,7 @@
 
 #include "Base/Json.h"
 #include "Pelto/Auth/AuthControl.h"
+#include "Pelto/Core/Outbox.h"
 #include "Pelto/Core/PeltoConfig.h"
 #include "Pelto/PeltoCore.h"
 #include "Platform/Services.h"
@@ -62,6 +63,18 @@ Task<RequestDispatcher::RequestResult> Backend::Send(PeltoCore& core, BackendCal
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
 Task<BackendReply> Backend::Call(PeltoCore& core, BackendCall call) {
     co_return BackendReply::Parse((co_await Send(core, std::move(call))).downloadedText);
+}
+
+Task<RequestDispatcher::RequestResult> Backend::Deliver(
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the core outlives every request.
+    PeltoCore& core, BackendCall call, std::function<void()> answered) {
+    const std::string uri = call.uri.starts_with('/') ? Url(call.uri) : call.uri;
+    call.allowResponseCode = [](std::int64_t) { return true; };
+    RequestDispatcher::RequestResult result = co_await Send(core, std::move(call));
+    if (answered && Outbox::IsAnswered(result.responseCode)) answered();
+    if (!RequestDispatcher::DefaultStatusCheck(result.responseCode))
+        throw HttpException(RequestDispatcher::StatusFailure(result.responseCode, uri));
+    co_return result;
 }
 
 } // namespace Orvak::Pelto

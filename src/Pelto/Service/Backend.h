@@ -55,6 +55,9 @@ DynamicMap PlatformBody(const PeltoCore& core, const DynamicMap& fields = {});
 Task<RequestDispatcher::RequestResult> Send(PeltoCore& core, BackendCall call);
 /// Yields the envelope of the answer, whatever its status.
 Task<BackendReply> Call(PeltoCore& core, BackendCall call);
+/// Sends what the outbox keeps. `answered`, if any, runs once the server has had its last word on it, a refusal of the
+/// request too (`Outbox::IsAnswered`); then any status but a success fails the call, whatever `allowResponseCode` says.
+Task<RequestDispatcher::RequestResult> Deliver(PeltoCore& core, BackendCall call, std::function<void()> answered);
 
 } // namespace Backend
 

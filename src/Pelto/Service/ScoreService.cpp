@@ -30,7 +30,6 @@ ScoreService::KeptScore ScoreService::Keep(const IScoreData& scoreData) const {
         {"tickets", scoreData.tickets},
     };
     const std::string userId = _core.AuthControl().User().UserId();
-    if (userId.empty()) return {userId, {"", content}};
     return {userId, Outbox::Keep(userId, OutboxKind, content)};
 }
 
@@ -46,16 +45,10 @@ Task<> ScoreService::Send(KeptScore score, bool raisesTickets) {
         .uri = std::string(SubmitScorePath),
         .body = score.letter.content["body"],
         .bearerToken = token,
-        .allowResponseCode = [](std::int64_t) { return true; },
         .showIndicatorDelay = IndicatorDelaySeconds,
     };
-    const RequestDispatcher::RequestResult result = co_await Backend::Send(_core, call);
-    if (Outbox::IsAnswered(result.responseCode) && !score.userId.empty())
-        Outbox::Remove(score.userId, OutboxKind, score.letter.id);
-    if (!RequestDispatcher::DefaultStatusCheck(result.responseCode))
-        throw HttpException(RequestDispatcher::StatusFailure(result.responseCode, Backend::Url(SubmitScorePath)));
-
-    const BackendReply reply = BackendReply::Parse(result.downloadedText);
+    const auto answered = [userId = score.userId, id = score.letter.id] { Outbox::Remove(userId, OutboxKind, id); };
+    const BackendReply reply = BackendReply::Parse((co_await Backend::Deliver(_core, call, answered)).downloadedText);
     if (const Dynamic& total = reply.RequiredData()["totalPlayerTickets"]; !total.IsNull()) {
         _tournament.RefreshPlayerTickets(total.AsInt());
     }

@@ -61,6 +61,14 @@ TEST_F(OutboxTest, ALetterIsOnDiskWhenKeepReturnsAndBelongsToItsPlayerAlone) {
     EXPECT_THAT(Files::Read(DataFolder() / "preferences.json").value_or(""), Not(HasSubstr(letter.id)));
 }
 
+TEST_F(OutboxTest, WithNobodySignedInNothingIsKept) {
+    const Outbox::Letter letter = Outbox::Keep("", "scores", DynamicMap{{"tickets", 3}});
+    EXPECT_EQ(letter.id, "");
+    EXPECT_EQ(letter.content["tickets"].IntOr(), 3);
+    EXPECT_THAT(Files::Read(DataFolder() / "preferences.json").value_or(""), Not(HasSubstr("outbox")));
+    EXPECT_THAT(Outbox::Letters("", "scores"), IsEmpty());
+}
+
 TEST_F(UndeliveredResultsTest, ANextStartSendsAgainOnlyWhatTheServerFailedToTake) {
     struct Case {
         int status;

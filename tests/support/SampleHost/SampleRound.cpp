@@ -48,13 +48,16 @@ private:
         });
     }
 
+    /// The finish starts at the tap, and so is kept at once, though the job that waits for it may have to wait for
+    /// another: a run that ends meanwhile must not lose a round that the player finished.
     void Finish() {
         Owner().Element()->SetInteractable(false);
         PeltoSDK::Instance().JobRunner().Schedule("finish_sample_round",
-            [round = _round, moves = _moves, score = _score, screen = Ui::ObjectRef(&Owner())]() -> Task<> {
-                co_await round.finish(moves, {{"score", score}});
+            [finished = _round.finish(_moves, {{"score", _score}}), closed = _round.closed,
+                screen = Ui::ObjectRef(&Owner())]() -> Task<> {
+                co_await finished;
                 if (screen) screen->Destroy();
-                round.closed();
+                closed();
             });
     }
 
