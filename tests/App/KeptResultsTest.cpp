@@ -4,15 +4,12 @@
 #include "Pelto/Core/JobRunner.h"
 #include "Pelto/PeltoSDK.h"
 #include "Pelto/Tournament/CloudTournament.h"
+#include "support/DriveProcess.h"
 #include "support/SampleHost/SampleHost.h"
 
 #include <gmock/gmock.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
+#include <csignal>
 
 namespace Orvak::App {
 namespace {
@@ -23,32 +20,9 @@ namespace fs = std::filesystem;
 int PlayAlone(const fs::path& data, const std::string& script, bool isSampleHost) {
     const fs::path file = data.parent_path() / "first.drive";
     Files::WriteAtomic(file, script);
-    const std::string program = (Files::ProgramFolder() / "velmora-drive").string();
-    const std::string folder = data.string();
-    const std::string scriptText = file.string();
-    const std::string log = (data.parent_path() / "first.log").string();
-    std::vector<char*> arguments{
-        const_cast<char*>(program.c_str()), const_cast<char*>("--data"), const_cast<char*>(folder.c_str())};
-    if (isSampleHost) arguments.push_back(const_cast<char*>("--sample-host"));
-    arguments.push_back(const_cast<char*>(scriptText.c_str()));
-    arguments.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    // A killed process removes none of its temporary files, so they go into the folder that the test removes.
-    const std::string temporary = "TMPDIR=" + data.parent_path().string();
-    std::vector<char*> environment{const_cast<char*>(temporary.c_str())};
-    for (char** variable = environ; *variable; ++variable)
-        if (!std::string_view(*variable).starts_with("TMPDIR=")) environment.push_back(*variable);
-    environment.push_back(nullptr);
-    pid_t id = 0;
-    const int failure = posix_spawn(&id, program.c_str(), &actions, nullptr, arguments.data(), environment.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (failure != 0) return -1;
-    int status = 0;
-    waitpid(id, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::vector<std::string> options;
+    if (isSampleHost) options.emplace_back("--sample-host");
+    return Testing::DriveProcess(data, options, file, data.parent_path() / "first.log").Wait();
 }
 
 constexpr int Killed = 128 + SIGKILL;

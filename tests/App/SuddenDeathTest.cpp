@@ -3,15 +3,9 @@
 #include "Base/Random.h"
 #include "Base/Text.h"
 #include "Sandbox/State/StateFile.h"
+#include "support/DriveProcess.h"
 
 #include <gmock/gmock.h>
-
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace Orvak::App {
 namespace {
@@ -19,66 +13,18 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-/// The driver plays the real game as a process of its own, so that it can be killed as a phone kills an app.
+/// The real game, driven as a process of its own, so that it can be killed as a phone kills an app.
 class Game final {
 public:
-    Game(const fs::path& data, const fs::path& script, int seed) {
-        const std::string program = (Files::ProgramFolder() / "velmora-drive").string();
-        const std::string folder = data.string();
-        const std::string seedText = std::to_string(seed);
-        const std::string scriptText = script.string();
-        const std::string log = (data.parent_path() / "drive.log").string();
-        std::vector<char*> arguments{const_cast<char*>(program.c_str()), const_cast<char*>("--data"),
-            const_cast<char*>(folder.c_str()), const_cast<char*>("--seed"), const_cast<char*>(seedText.c_str()),
-            const_cast<char*>(scriptText.c_str()), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        // A killed process removes none of its temporary files, so they go into the folder that the test removes.
-        const std::string temporary = "TMPDIR=" + data.parent_path().string();
-        std::vector<char*> environment{const_cast<char*>(temporary.c_str())};
-        for (char** variable = environ; *variable; ++variable)
-            if (!std::string_view(*variable).starts_with("TMPDIR=")) environment.push_back(*variable);
-        environment.push_back(nullptr);
-        EXPECT_EQ(posix_spawn(&_pid, program.c_str(), &actions, nullptr, arguments.data(), environment.data()), 0);
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
-    ~Game() {
-        if (_pid > 0) Kill();
-    }
+    Game(const fs::path& data, const fs::path& script, int seed)
+        : _process(data, {"--seed", std::to_string(seed)}, script, data.parent_path() / "drive.log") {}
 
-    /// The exit status once it has ended by itself; nothing if it is still running.
-    std::optional<int> Ended() {
-        int status = 0;
-        if (waitpid(_pid, &status, WNOHANG) != _pid) return std::nullopt;
-        _pid = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-
-    /// Waits until the moment, or less if the game ends by itself first; its exit status then.
-    std::optional<int> EndsBefore(Clock::time_point moment) {
-        for (std::optional<int> status = Ended();; status = Ended()) {
-            if (status || Clock::now() >= moment) return status;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
-
-    int Wait() {
-        int status = 0;
-        waitpid(std::exchange(_pid, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-
-    void Kill() {
-        kill(_pid, SIGKILL);
-        Wait();
-    }
+    std::optional<int> EndsBefore(Clock::time_point moment) { return _process.EndsBefore(moment); }
+    int Wait() { return _process.Wait(); }
+    void Kill() { _process.Kill(); }
 
 private:
-    pid_t _pid = 0;
+    Testing::DriveProcess _process;
 };
 
 /// What the sandbox keeps, as "tree:path" and the value as text.
