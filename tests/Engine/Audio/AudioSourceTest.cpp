@@ -4,6 +4,7 @@
 #include "support/RunFixture.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace Orvak::Engine {
 namespace {
@@ -25,8 +26,19 @@ protected:
         Resources::SetRoot(_assets.Path());
     }
 
-    ~AudioSourceTest() override { unsetenv("SDL_AUDIODRIVER"); }
+    /// The tests after this one keep the driver that the tests' own `main` set for all.
+    ~AudioSourceTest() override {
+        if (_driver) {
+            setenv("SDL_AUDIODRIVER", _driver->c_str(), 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
+    }
 
+    const std::optional<std::string> _driver = [] {
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        return driver ? std::optional<std::string>(driver) : std::nullopt;
+    }();
     Files::TemporaryFolder _assets;
     Runtime _runtime;
 };
