@@ -4,6 +4,7 @@
 #include "Pelto/PeltoLifeCycle.h"
 #include "Pelto/PeltoSDK.h"
 #include "Pelto/Service/Backend.h"
+#include "Pelto/Service/RequestDispatcher.h"
 #include "Pelto/UI/Helpers/Scalers.h"
 #include "Pelto/UI/OverlayCanvas.h"
 #include "Pelto/UI/Popups/CommonAlertPopupController.h"
@@ -27,6 +28,12 @@ protected:
     }
 
     static PeltoCore& Core() { return PeltoSDK::Instance().Core(); }
+
+    /// A call to the path that meets the failure four times, after which it waits for the no-connection alert's Retry.
+    Task<RequestDispatcher::RequestResult> CallThatWaits(const std::string& failure, const std::string& path) {
+        driver.Run(fmt::format("{0}\n {0}\n {0}\n {0}", failure));
+        return Core().RequestDispatcher().Execute({.method = "GET", .uri = Backend::Url(path)});
+    }
 
     int gameTaps = 0;
     int gameBacks = 0;
@@ -97,9 +104,8 @@ TEST_F(OverlayTest, TheNoConnectionAlertSaysWhenTheServerIsBusyInstead) {
         {"net down", "Check your connection", "Server busy"},
         {"net reply /ping 429 {}", "Server busy", "Check your connection"},
     };
-    // Four failures bring the alert up; after a Retry one more does.
-    driver.Run(fmt::format("{0}\n {0}\n {0}\n {0}", rounds[0].failure));
-    const auto call = Core().RequestDispatcher().Execute({.method = "GET", .uri = Backend::Url("/ping")});
+    // After a Retry one more failure brings the alert up again.
+    const auto call = CallThatWaits(rounds[0].failure, "/ping");
     for (const auto& round : rounds) {
         SCOPED_TRACE(round.failure);
         if (&round != &rounds[0])
@@ -120,16 +126,15 @@ TEST_F(OverlayTest, TheNoConnectionAlertKeepsItsWordsWhileItGoes) {
         const char* firstFailure;
         const char* secondFailure;
     } orders[]{
-        {"no network, then a refusal", "net down", "net up\n net reply /pong 503 {}"},
+        {"no network, then a refusal", "net down", "net reply /pong 503 {}"},
         {"a refusal, then no network", "net reply /ping 503 {}", "net down"},
     };
     for (const auto& order : orders) {
         SCOPED_TRACE(order.name);
-        // Four failures bring a call to wait, the last after 3.5 s.
-        driver.Run(fmt::format("{0}\n {0}\n {0}\n {0}", order.firstFailure));
-        const auto first = Core().RequestDispatcher().Execute({.method = "GET", .uri = Backend::Url("/ping")});
-        driver.Run(fmt::format("until \"Retry\" 10\n {0}\n {0}\n {0}\n {0}", order.secondFailure));
-        const auto second = Core().RequestDispatcher().Execute({.method = "GET", .uri = Backend::Url("/pong")});
+        const auto first = CallThatWaits(order.firstFailure, "/ping");
+        driver.Run("until \"Retry\" 10\n net up");
+        // The second waits too, its last failure 3.5 s after its first.
+        const auto second = CallThatWaits(order.secondFailure, "/pong");
         driver.Run(R"(wait 4
             expect "Check your connection"
             net up
